@@ -1,4 +1,7 @@
 #include "app/main_window.h"
+#include "data/data_module.h"
+#include "common/resources.h"
+#include "common/runtime_env.h"
 #include "data/installation.h"
 
 #include <QApplication>
@@ -6,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -40,7 +44,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    prestador::prepareProcessEnvironment();
     QApplication app(argc, argv);
+    prestador::initResources();
     QApplication::setApplicationName(QStringLiteral("prestador"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCE/MS - SICOM"));
 
@@ -55,11 +61,24 @@ int main(int argc, char** argv) {
     QCommandLineOption ini(QStringLiteral("ini"), QStringLiteral("Arquivo de configuração (ZUNA.INI)."),
                            QStringLiteral("arquivo"));
     parser.addOption(ini);
+    QCommandLineOption capture(QStringLiteral("captura"),
+                               QStringLiteral("Grava uma imagem da janela principal em ARQUIVO e termina."),
+                               QStringLiteral("arquivo"));
+    parser.addOption(capture);
     parser.process(app);
     if (parser.isSet(ini)) prestador::Installation::setConfigFile(parser.value(ini));
 
     BoxInteraction ui;
     prestador::TFrmPrincipalMS8_Sicom window(ui);
     window.showMaximized();
-    return QApplication::exec();
+    if (parser.isSet(capture)) {
+        const QString file = parser.value(capture);
+        QTimer::singleShot(1500, &window, [&window, file] {
+            window.grab().save(file);
+            QApplication::exit(0);
+        });
+    }
+    const int rc = QApplication::exec();
+    prestador::DM().disconnect();  // before the client library shuts down at exit
+    return rc;
 }

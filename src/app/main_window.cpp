@@ -38,7 +38,8 @@ const QString kDesignCaption = QStringLiteral("SICOM - 2012");
 class ScrollingLabel : public QLabel {
 public:
     ScrollingLabel(const QString& text, QWidget* parent) : QLabel(parent), m_text(text + QStringLiteral("     ")) {
-        setMinimumWidth(260);
+        setMinimumWidth(300);
+        setMaximumWidth(300);
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this] {
             m_offset = (m_offset + 1) % static_cast<int>(m_text.size());
@@ -181,6 +182,8 @@ void TFrmPrincipalMS8_Sicom::buildStatusBar() {
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, tick);
     clock->start(1000);
+    date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("quarta-feira, 30 de setembro de 2026")) + 8);
+    time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 8);
     bar->addWidget(date);
     bar->addWidget(time);
     m_exerc = new QLabel(bar);

@@ -5,8 +5,10 @@
 namespace prestador {
 
 TDM& TDM::instance() {
-    static TDM dm;
-    return dm;
+    // Never destroyed: the client library may already be shut down when static
+    // objects go away at exit. Programs disconnect before they return.
+    static TDM* dm = new TDM;
+    return *dm;
 }
 
 QString TDM::missingLibraryMessage(const QString& library) {
