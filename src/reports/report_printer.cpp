@@ -28,7 +28,9 @@ void paintPages(const std::vector<Page>& pages, QPagedPaintDevice& device) {
     if (!painter.begin(&device)) return;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            device.setPageLayout(pages[i].setup.pageLayout());
+            // A section on other paper (the PDF writer follows it; a printer keeps its paper).
+            if (!pages[i].setup.pageLayout().isEquivalentTo(device.pageLayout()))
+                device.setPageLayout(pages[i].setup.pageLayout());
             device.newPage();
         }
         PagePainter::paint(painter, pages[i]);
