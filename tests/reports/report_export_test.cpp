@@ -72,7 +72,7 @@ TEST(ReportExport, PdfIsPdfAWithTextsAmountsAndProperties) {
     ReportPrinter::exportToFile(r, QStringLiteral("pdf"), path);
 
     const QString info = run(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QStringLiteral("Title:           ZUNA"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           ZUNA 8.0 - MÓDULO TCE/MS (SICOM)\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Author:          Quorvel"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Prestador "))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1\n").arg(pages.size()))) << info.toStdString();
