@@ -143,6 +143,34 @@ TEST(ReportExport, PngOneImagePerPage) {
     EXPECT_EQ(one, QStringList{dir + QStringLiteral("/fichas.png")});
 }
 
+TEST(ReportExport, JustifiedTextFillsTheWidthOnThePage) {
+    Report r;
+    r.title(30).label(QStringLiteral("Nesta data, em cumprimento às exigências legais do Egrégio Tribunal de Contas do Estado de "
+                                     "Mato Grosso do Sul, o abaixo assinado, que o presente subscreve, tendo encontrado em "
+                                     "moeda corrente do País a quantia equivalente ao valor de:"),
+                      20, 150).justify().size(11).name(QStringLiteral("termo"));
+    const QString dir = test::freshDir(QStringLiteral("report_justified"));
+    const QStringList files = ReportPrinter::writePng(r, dir + QStringLiteral("/termo.png"), 200);
+    const QImage page(files.at(0));
+    const auto pages = ReportLayout(r).pages();
+    std::vector<const PageItem*> lines;
+    for (const auto& it : pages[0].items) {
+        if (it.name == QStringLiteral("termo")) lines.push_back(&it);
+    }
+    ASSERT_GE(lines.size(), 3u);
+    auto inkRight = [&](const PageItem* line) {  // rightmost dark pixel of the line, in mm
+        const int y0 = qRound(line->rect.top() / 25.4 * 200), y1 = qRound(line->rect.bottom() / 25.4 * 200);
+        int right = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) right = qMax(right, x);
+        return right * 25.4 / 200;
+    };
+    const double textRight = 10 + 20 + 150;
+    EXPECT_NEAR(inkRight(lines[0]), textRight, 0.6);  // spread to the right edge
+    EXPECT_LT(inkRight(lines.back()), textRight - 10);  // the last line is not
+}
+
 TEST(ReportExport, UnknownTypeAndUnwritablePathAreReported) {
     EXPECT_THROW(ReportPrinter::exportToFile(smallListing(), QStringLiteral("DOC"), QStringLiteral("/tmp/x.doc")),
                  ReportFileError);
