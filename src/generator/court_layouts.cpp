@@ -254,7 +254,7 @@ FileLayout balOps() {
                                                   v("VALOROP", 13), s("NOMECREDOR", 50), n("TIPOCREDOR", 1),
                                                   doc("CPFCNPJ", 14), s("ESPECIFICACAOOP", 200)}},
                  {"11", ordemPagamento() + Fields{n("BANCO", 3), doc("AGENCIA", 6), doc("CONTACORRENTE", 12),
-                                                  n("NRDOC", 15), n("TIPODOC", 2), v("VALORDOCUMENTO", 13),
+                                                  n("NRDOC", 15), n("TIPODOC", 2), v("VALORNOVO", 13),
                                                   data("DATAEMISSAO"), v("VLASSOCIADO", 13), filler(223)}},
                  {"12", ordemPagamento() + Fields{n("TIPORETENCAO", 2), s("DESCRICAORETENCAO", 50),
                                                   v("VLRETENCAO", 13), filler(230)}}});
