@@ -15,6 +15,12 @@ namespace prestador {
 // builds; the field's kind formats them (Ret). A value the writer has already
 // formatted ("00000000" for a missing date) goes in with setVerbatim.
 //
+// Give amounts and dates as the row's values (row.value("VLBRUTO")), not as
+// row.text(...): an exact amount is formatted from its exact value, while a
+// text amount must be written with a decimal comma ("1234,5") like the
+// workstation's number format, and the data layer's text of an amount has a
+// decimal point.
+//
 // Asking for a field that the record type does not have, or leaving a field
 // without value, is a fault of the writer: std::logic_error.
 class CourtRecord {
