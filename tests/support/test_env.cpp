@@ -1,5 +1,8 @@
 #include "support/test_env.h"
 
+#include "common/resources.h"
+#include "common/runtime_env.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,18 +16,7 @@ namespace prestador::test {
 
 void prepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString runtime = QDir::tempPath() + QStringLiteral("/prestador-runtime-%1").arg(getuid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-        QFileInfo shared(QStringLiteral("/tmp/firebird"));
-        if (shared.exists() ? !shared.isWritable() : !QFileInfo(QStringLiteral("/tmp")).isWritable()) {
-            const QString lock = runtime + QStringLiteral("/firebird-lock");
-            QDir().mkpath(lock);
-            qputenv("FIREBIRD_LOCK", lock.toLocal8Bit());
-        }
-    }
+    prepareProcessEnvironment();
 }
 
 QString workDir() {
@@ -57,6 +49,7 @@ ConnectionSettings embedded(const QString& path, const QString& charset) {
 }
 
 QString schemaTemplate() {
+    initResources();
     QFile schema(QStringLiteral(":/db/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("schema script missing from resources");
     const QByteArray script = schema.readAll();
