@@ -7,29 +7,9 @@
 using namespace prestador;
 using namespace prestador::test;
 
-namespace {
-
-// A scratch database with the run-record table and the generator that gives
-// its key.
-Database runRecordDatabase() {
-    const QString path = freshDir(QStringLiteral("log-prestacao")) + QStringLiteral("/log.fdb");
-    Database db = Database::create(embedded(path));
-    db.executeScript(QStringLiteral(
-        "CREATE TABLE LOG_PRESTACAO_CONTAS (ID INTEGER NOT NULL PRIMARY KEY, MODULO VARCHAR(40), EXERCICIO INTEGER,"
-        " ESTADO CHAR(2), EMPRESA INTEGER, DATA DATE, HORA TIME, OBS VARCHAR(255), LOGIN VARCHAR(20),"
-        " MES_REF CHAR(2));"
-        "CREATE GENERATOR GEN_LOG_PRESTACAO_CONTAS;"
-        "SET TERM ^ ;"
-        "CREATE TRIGGER LOG_PRESTACAO_CONTAS_BI FOR LOG_PRESTACAO_CONTAS BEFORE INSERT AS BEGIN"
-        "  IF (NEW.ID IS NULL OR NEW.ID = 0) THEN NEW.ID = GEN_ID(GEN_LOG_PRESTACAO_CONTAS, 1); END^"
-        "SET TERM ; ^"));
-    return db;
-}
-
-}  // namespace
-
 TEST(RunRecord, EveryCompletedRunLeavesOneRowWithItsParameters) {
-    Database db = runRecordDatabase();
+    TempDatabase temp(QStringLiteral("log-prestacao"));
+    Database& db = temp.db();
     RunRecord run;
     run.exercicio = "2011";
     run.mes = "03";
@@ -48,11 +28,11 @@ TEST(RunRecord, EveryCompletedRunLeavesOneRowWithItsParameters) {
     const Rows rows = db.query("SELECT * FROM LOG_PRESTACAO_CONTAS ORDER BY ID");
     ASSERT_EQ(rows.size(), 2);
     const Row& r = rows[0];
-    EXPECT_EQ(r.integer("ID"), 1);
+    EXPECT_GT(r.integer("ID"), 0);  // given by the database
     EXPECT_EQ(r.text("MODULO"), QString("SICOM"));
     EXPECT_EQ(r.integer("EXERCICIO"), 2011);
     EXPECT_EQ(r.text("ESTADO"), QString("MS"));
-    EXPECT_EQ(r.integer("EMPRESA"), 1);
+    EXPECT_EQ(r.text("EMPRESA"), QString("1"));
     EXPECT_EQ(r.date("DATA"), QDate(2011, 4, 5));
     EXPECT_EQ(r.value("HORA").storage(), Value(QTime(17, 45, 12)).storage());
     EXPECT_EQ(r.text("OBS"),
@@ -61,7 +41,7 @@ TEST(RunRecord, EveryCompletedRunLeavesOneRowWithItsParameters) {
     EXPECT_EQ(r.text("MES_REF"), QString("03"));
 
     const Row& p = rows[1];
-    EXPECT_EQ(p.integer("ID"), 2);
+    EXPECT_GT(p.integer("ID"), r.integer("ID"));
     EXPECT_TRUE(p.isNull("EMPRESA"));
     EXPECT_TRUE(p.isNull("MES_REF"));
     EXPECT_EQ(p.text("OBS"), QString("TIPOBAL: ; Arquivos Gerados: PPA/LOA;"));

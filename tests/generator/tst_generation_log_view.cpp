@@ -1,5 +1,6 @@
 #include "generator/generation_log.h"
 #include "generator/generation_log_view.h"
+#include "support/qtest_main.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -38,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGenerationLogView)
+PRESTADOR_QTEST_MAIN(TestGenerationLogView)
 #include "tst_generation_log_view.moc"
