@@ -1,42 +1,40 @@
--- Banco de dados contábil do exercício (Firebird 3, dialeto 3, WIN1252).
+-- Accounting database of one exercise (Firebird 3, SQL dialect 3, WIN1252).
 --
--- Tabelas, visões e procedimentos que o módulo de prestação de contas ao
--- TCE/MS lê e grava: cadastro do cliente e das entidades, estrutura do
--- orçamento, PPA, despesa (fichas, empenhos, liquidações, pagamentos),
--- receita, tesouraria e contabilidade, contratos, obras, convênios,
--- licitações, patrimônio e as tabelas mantidas pelo próprio módulo
--- (códigos do tribunal, responsáveis, anexos digitados, registro das
--- gerações).
+-- The tables, views and procedures that the TCE/MS accountability module
+-- reads and writes: the client and its entities, the budget structure, the
+-- multi-year plan, expenditure (fichas, empenhos, liquidations, payments),
+-- revenue, treasury and ledger, contracts, public works, agreements,
+-- biddings, assets, and the tables the module keeps itself (court codes,
+-- responsible persons, hand-entered annexes, the record of each generation).
 --
--- Convenções:
---   * valores monetários NUMERIC(14,2); valores digitados dos anexos
---     NUMERIC(15,2);
---   * códigos de classificação são texto (os zeros à esquerda contam);
---   * chaves primárias PK_<tabela>, estrangeiras FK_<tabela>_<n>;
---   * o texto deste arquivo é UTF-8: execute-o numa conexão que
---     translitere (WIN1252 ou UTF8), por exemplo isql-fb -ch UTF8.
+-- Conventions:
+--   * money NUMERIC(14,2); the amounts typed into the annexes NUMERIC(15,2);
+--   * classification codes are text (leading zeros matter);
+--   * primary keys PK_<table>, foreign keys FK_<table>_<n>;
+--   * this file is UTF-8: run it on a connection that transliterates
+--     (WIN1252 or UTF8), e.g. isql-fb -ch UTF8.
 
 -- ===================================================================
--- Exceções
+-- Exceptions
 -- ===================================================================
 
--- Alteração de um empenho que deixaria o seu valor abaixo do que já foi
--- anulado.
+-- A change that would leave a commitment or a liquidation below what has
+-- already been annulled from it.
 CREATE EXCEPTION VALOR_MENOR_ANULADO
-  'Valor menor que o total já anulado: o saldo do empenho ficaria negativo.';
+  'Valor menor que o total já anulado: o saldo ficaria negativo.';
 
--- Gravação recusada enquanto o banco está bloqueado para manutenção
--- (CADCLI.BLOQBANCO = ''S'').
+-- Writes refused while the database is locked for maintenance
+-- (CADCLI.BLOQBANCO = 'S').
 CREATE EXCEPTION BANCO_BLOQUEADO
   'Operação não permitida, banco de dados bloqueado!';
 
 -- ===================================================================
--- Funções
+-- Functions
 -- ===================================================================
 
--- SUBSTR(texto, inicio, fim): os caracteres de inicio a fim, inclusive
--- (a forma da biblioteca de funções externas que as consultas antigas usam;
--- SUBSTR(data, 3, 4) dá os dois dígitos finais do ano).
+-- SUBSTR(text, first, last): the characters from position first to position
+-- last, both included (the form of the old external-function library that
+-- many queries use; SUBSTR(date, 3, 4) gives the two last digits of the year).
 SET TERM ^ ;
 CREATE FUNCTION SUBSTR (S VARCHAR(8191), INICIO INTEGER, FIM INTEGER)
 RETURNS VARCHAR(8191)
@@ -53,12 +51,13 @@ END^
 SET TERM ; ^
 
 -- ===================================================================
--- Cliente (município) e entidades
+-- Client (municipality) and entities
 -- ===================================================================
 
--- Registro único do cliente: o município, o exercício do banco, o código do município no tribunal, os
--- signatários do município (prefeito, contador, tesoureiro, diretor de finanças) e o bloqueio do banco
--- para manutenção.
+-- The single client record: the municipality, the exercise year of the
+-- database (MEXER), the municipality's court code, the municipality's
+-- signatories (mayor PRE*, accountant CON*, treasurer TES*, finance director
+-- DFI*) and the maintenance lock.
 CREATE TABLE CADCLI (
     CLNT1                    VARCHAR(60),
     CGC                      VARCHAR(18),
@@ -82,11 +81,12 @@ CREATE TABLE CADCLI (
     BLOQMSG                  VARCHAR(255)
 );
 
--- Entidades contábeis do município (prefeitura, câmara, fundos, autarquias). CODAUDESP é o código do
--- órgão no tribunal e TIPO_TCE o tipo de órgão; MNOME = 'T' faz os relatórios saírem com o nome e o
--- CNPJ da própria entidade. Seguem os dados dos signatários: autoridade (_AUTORID), contador (_CONT),
--- tesoureiro (_TESOU), ordenador da despesa (_ORDENA), secretário de finanças (_FINAN) e gestor
--- (_GESTOR); os mandatos são guardados como texto, como digitados.
+-- Accounting entities of the municipality (prefeitura, câmara, funds,
+-- autarquias). CODAUDESP is the entity's court organ code and TIPO_TCE the
+-- court organ type; MNOME = 'T' makes reports carry the entity's own name and
+-- CNPJ. Then the signatories: authority (_AUTORID), accountant (_CONT),
+-- treasurer (_TESOU), expenditure authoriser (_ORDENA), finance secretary
+-- (_FINAN) and manager (_GESTOR); terms of office are kept as text, as typed.
 CREATE TABLE TABEMPRESA (
     EMPRESA                  INTEGER NOT NULL,
     NOME                     VARCHAR(60),
@@ -207,42 +207,42 @@ CREATE TABLE TABEMPRESA (
     CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 
--- Grupos de entidades (para relatórios agregados).
+-- Groups of entities (for grouped reports).
 CREATE TABLE TABEMPGRUPO (
     GRUPO                    INTEGER NOT NULL,
     DESCRICAO                VARCHAR(60),
     CONSTRAINT PK_TABEMPGRUPO PRIMARY KEY (GRUPO)
 );
 
--- Entidades que compõem cada grupo.
+-- Member entities of each group.
 CREATE TABLE TABEMPREL (
     GRUPO                    INTEGER NOT NULL,
     EMPRESA                  INTEGER NOT NULL,
     CONSTRAINT PK_TABEMPREL PRIMARY KEY (GRUPO, EMPRESA)
 );
 
--- Brasão do município para o cabeçalho dos relatórios.
+-- The municipality's coat of arms for report headers.
 CREATE TABLE LOGO (
     LOGO                     BLOB SUB_TYPE BINARY
 );
 
--- Versão da estrutura do banco.
+-- Version of the database structure.
 CREATE TABLE VERSAO (
     VERSAO                   VARCHAR(20)
 );
 
 -- ===================================================================
--- Estrutura do orçamento e classificações
+-- Budget structure and classifications
 -- ===================================================================
 
--- Poderes (legislativo, executivo).
+-- Powers (legislative, executive).
 CREATE TABLE TABPODER (
     PODER                    VARCHAR(2) NOT NULL,
     NOME                     VARCHAR(60),
     CONSTRAINT PK_TABPODER PRIMARY KEY (PODER)
 );
 
--- Órgãos/unidades orçamentárias (poder + órgão); CODAUDESP é o código da unidade no tribunal.
+-- Budget units (power + organ); CODAUDESP is the unit's court code.
 CREATE TABLE TABORGAO (
     PODER                    VARCHAR(2) NOT NULL,
     ORGAO                    VARCHAR(2) NOT NULL,
@@ -251,7 +251,8 @@ CREATE TABLE TABORGAO (
     CONSTRAINT PK_TABORGAO PRIMARY KEY (PODER, ORGAO)
 );
 
--- Unidades executoras (poder + órgão + unidade); CODLO é o código local completo, sem pontos.
+-- Executing units (power + organ + unit); CODLO is the full local code without
+-- points.
 CREATE TABLE TABUNIDADE (
     PODER                    VARCHAR(2) NOT NULL,
     ORGAO                    VARCHAR(2) NOT NULL,
@@ -261,21 +262,21 @@ CREATE TABLE TABUNIDADE (
     CONSTRAINT PK_TABUNIDADE PRIMARY KEY (PODER, ORGAO, UNIDADE)
 );
 
--- Funções de governo.
+-- Government functions.
 CREATE TABLE TABFUNCAO (
     FUNCAO                   VARCHAR(2) NOT NULL,
     NOME                     VARCHAR(60),
     CONSTRAINT PK_TABFUNCAO PRIMARY KEY (FUNCAO)
 );
 
--- Subfunções de governo.
+-- Government sub-functions.
 CREATE TABLE TABSUBFUNCAO (
     SUBFUNCAO                VARCHAR(3) NOT NULL,
     NOME                     VARCHAR(60),
     CONSTRAINT PK_TABSUBFUNCAO PRIMARY KEY (SUBFUNCAO)
 );
 
--- Programas de governo.
+-- Government programmes.
 CREATE TABLE TABPROGRAMA (
     PROGRAMA                 VARCHAR(4) NOT NULL,
     NOME                     VARCHAR(100),
@@ -283,8 +284,9 @@ CREATE TABLE TABPROGRAMA (
     CONSTRAINT PK_TABPROGRAMA PRIMARY KEY (PROGRAMA)
 );
 
--- Projetos e atividades: o primeiro dígito é a natureza da ação, os demais o número; UNIDADE é a sigla
--- da unidade de medida da meta.
+-- Projects and activities: the first digit is the nature of the action, the
+-- others its number; UNIDADE is the unit of measure (CADUNIMEDIDA.SIGLA) of
+-- the goal.
 CREATE TABLE TABPROJATIV (
     PROJATIV                 VARCHAR(4) NOT NULL,
     NOME                     VARCHAR(250),
@@ -293,7 +295,7 @@ CREATE TABLE TABPROJATIV (
     CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
 );
 
--- Ações de cada projeto/atividade.
+-- Actions of each project/activity.
 CREATE TABLE TABACAO (
     PROJATIV                 VARCHAR(4) NOT NULL,
     ACAO                     VARCHAR(4) NOT NULL,
@@ -301,15 +303,15 @@ CREATE TABLE TABACAO (
     CONSTRAINT PK_TABACAO PRIMARY KEY (PROJATIV, ACAO)
 );
 
--- Unidades de medida das metas.
+-- Units of measure of the goals.
 CREATE TABLE CADUNIMEDIDA (
     SIGLA                    VARCHAR(10) NOT NULL,
     DESCRICAO                VARCHAR(50),
     CONSTRAINT PK_CADUNIMEDIDA PRIMARY KEY (SIGLA)
 );
 
--- Categorias econômicas completas da despesa (CATEC no formato 3.3.90.39.00) e o código correspondente
--- do tribunal.
+-- Full economic classification of expenditure (CATEC written 3.3.90.39.00)
+-- with the court's code.
 CREATE TABLE TABCATEC (
     CATEC                    VARCHAR(12) NOT NULL,
     CATEGORIA                VARCHAR(1),
@@ -317,47 +319,47 @@ CREATE TABLE TABCATEC (
     MODALIDADE               VARCHAR(2),
     ELEMENTO                 VARCHAR(2),
     DESDOBRO                 VARCHAR(2),
-    NOME                     VARCHAR(150),
+    NOME                     VARCHAR(100),
     COD_TCE                  VARCHAR(20),
     CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
--- Categorias econômicas (primeiro nível).
+-- Economic categories (first level).
 CREATE TABLE TABCATEGORIA (
     CATEGORIA                VARCHAR(1) NOT NULL,
-    NOME                     VARCHAR(150),
+    NOME                     VARCHAR(100),
     CONSTRAINT PK_TABCATEGORIA PRIMARY KEY (CATEGORIA)
 );
 
--- Grupos de natureza da despesa.
+-- Expenditure groups.
 CREATE TABLE TABGRUPO (
     GRUPO                    VARCHAR(1) NOT NULL,
-    NOME                     VARCHAR(150),
+    NOME                     VARCHAR(100),
     CONSTRAINT PK_TABGRUPO PRIMARY KEY (GRUPO)
 );
 
--- Modalidades de aplicação.
+-- Application modalities.
 CREATE TABLE TABMODALIDADE (
     MODALIDADE               VARCHAR(2) NOT NULL,
-    NOME                     VARCHAR(150),
+    NOME                     VARCHAR(100),
     CONSTRAINT PK_TABMODALIDADE PRIMARY KEY (MODALIDADE)
 );
 
--- Elementos de despesa.
+-- Expenditure elements.
 CREATE TABLE TABELEMENTO (
     ELEMENTO                 VARCHAR(2) NOT NULL,
-    NOME                     VARCHAR(150),
+    NOME                     VARCHAR(100),
     CONSTRAINT PK_TABELEMENTO PRIMARY KEY (ELEMENTO)
 );
 
--- Grupos de vínculo (destinação de recursos).
+-- Resource-link groups (earmarking of resources).
 CREATE TABLE VINGRUPO (
     VINGRUPO                 VARCHAR(3) NOT NULL,
     VINGRUPONOME             VARCHAR(60),
     CONSTRAINT PK_VINGRUPO PRIMARY KEY (VINGRUPO)
 );
 
--- Códigos de vínculo dentro de cada grupo, com a entidade a que pertencem.
+-- Resource-link codes within each group, with the entity they belong to.
 CREATE TABLE VINCODIGO (
     VINGRUPO                 VARCHAR(3) NOT NULL,
     VINCODIGO                VARCHAR(3) NOT NULL,
@@ -366,8 +368,8 @@ CREATE TABLE VINCODIGO (
     CONSTRAINT PK_VINCODIGO PRIMARY KEY (VINGRUPO, VINCODIGO)
 );
 
--- Parâmetros do orçamento do exercício (registro único): lei orçamentária, datas, percentual de
--- suplementação autorizado e tamanho do código do órgão.
+-- Budget parameters of the exercise (single row): budget law (LOA), its dates,
+-- the authorised supplementation percentage and the length of the organ code.
 CREATE TABLE PARAMORC (
     LEI                      VARCHAR(10),
     DTLEI                    DATE,
@@ -376,8 +378,8 @@ CREATE TABLE PARAMORC (
     TAMORGAO                 INTEGER
 );
 
--- Orçamento da despesa aprovado na LOA, por entidade, classificação funcional-programática, natureza e
--- fonte de recursos.
+-- Expenditure budget as enacted, by entity, functional-programme
+-- classification, economic nature and source of funds.
 CREATE TABLE DESORC (
     EMPRESA                  INTEGER,
     PROGRAMA                 VARCHAR(4),
@@ -394,7 +396,7 @@ CREATE TABLE DESORC (
     DOTAC                    NUMERIC(14,2)
 );
 
--- Orçamento da receita aprovado na LOA, por entidade e ficha.
+-- Revenue budget as enacted, by entity and ficha.
 CREATE TABLE RECORC (
     EMPRESA                  INTEGER,
     FICHA                    INTEGER,
@@ -402,7 +404,7 @@ CREATE TABLE RECORC (
     TOTOR                    NUMERIC(14,2)
 );
 
--- Decretos de abertura de créditos adicionais e a lei que os autoriza.
+-- Decrees opening additional credits and the law that authorises each.
 CREATE TABLE CADDECRETO (
     DECRETO                  VARCHAR(15) NOT NULL,
     DTLAN                    DATE,
@@ -412,11 +414,12 @@ CREATE TABLE CADDECRETO (
 );
 
 -- ===================================================================
--- Plano plurianual
+-- Multi-year plan (PPA)
 -- ===================================================================
 
--- Leis do PPA, da LDO e das alterações do PPA. MODULO: 'PPA', 'LDO' ou 'ALT'; TIPO_LANC: 'NV' (lei
--- original) ou 'AL' (alteração); DTINIALT: início da vigência da alteração.
+-- Laws of the PPA, of the LDO and of PPA amendments. MODULO 'PPA', 'LDO' or
+-- 'ALT'; TIPO_LANC 'NV' (law as enacted) or 'AL' (amendment); DTINIALT: start
+-- of the amendment's validity.
 CREATE TABLE PPA_CADASTRO (
     CODLEI                   INTEGER NOT NULL,
     MODULO                   VARCHAR(3),
@@ -430,15 +433,16 @@ CREATE TABLE PPA_CADASTRO (
     CONSTRAINT PK_PPA_CADASTRO PRIMARY KEY (CODLEI)
 );
 
--- Programas do PPA.
+-- Programmes of the PPA.
 CREATE TABLE PPA_PROGRAMA (
     CODPROG                  INTEGER NOT NULL,
     PROGRAMA                 VARCHAR(4),
     CONSTRAINT PK_PPA_PROGRAMA PRIMARY KEY (CODPROG)
 );
 
--- Ações do PPA com metas (META1..4) e recursos (ANO1..4) dos quatro anos do plano. TIPO_LANC: 'NV'
--- ação do plano original, 'IN' ação incluída pela lei CODLEI.
+-- Actions of the PPA with goals (META1..4) and resources (ANO1..4) for the
+-- plan's four years. TIPO_LANC 'NV': action of the plan as enacted; 'IN':
+-- action included by the law CODLEI.
 CREATE TABLE PPA_ACOES (
     CODACAO                  INTEGER NOT NULL,
     CODPROG                  INTEGER,
@@ -461,7 +465,8 @@ CREATE TABLE PPA_ACOES (
     CONSTRAINT PK_PPA_ACOES PRIMARY KEY (CODACAO)
 );
 
--- Alterações de metas e recursos das ações do PPA (SITUACAO = 'AL'), por lei de alteração.
+-- Amendments of goals and resources of PPA actions (SITUACAO = 'AL'), by
+-- amending law.
 CREATE TABLE PPA_ACAOALT (
     CODPROG                  INTEGER,
     CODACAO                  INTEGER,
@@ -478,15 +483,18 @@ CREATE TABLE PPA_ACAOALT (
 );
 
 -- ===================================================================
--- Despesa
+-- Expenditure
 -- ===================================================================
 
--- Fichas de despesa: dotação orçamentária (EXTRA = 'N') ou conta extraorçamentária (EXTRA = 'S',
--- ligada à conta EXTRA por FICHA_EXTRA). CFPRO é a funcional-programática no formato
--- 04.122.0001.2001.0001 (função, subfunção, programa, projeto/atividade, ação); CATEC a categoria
--- econômica; CODLO a unidade executora (poder, órgão, unidade); FONGRUPO a fonte de recursos; DOTAC a
--- dotação inicial; CREDITO 'ES' crédito especial, 'EX' extraordinário; BALCO a conta do plano (3211...
--- restos a pagar); TIPO as marcas de aplicação (EI, EF, FM, SD...); TIPOORC o tipo de orçamento.
+-- Expenditure fichas: a budget line (EXTRA = 'N') or an extra-budgetary
+-- account (EXTRA = 'S', linked to EXTRA through FICHA_EXTRA). CFPRO is the
+-- functional-programme code written 04.122.0001.2001.0001 (function, sub-
+-- function, programme, project/activity, action); CATEC the economic
+-- classification; CODLO the executing unit (power, organ, unit); FONGRUPO the
+-- source of funds; DOTAC the initial allocation; CREDITO 'ES' special credit,
+-- 'EX' extraordinary credit; BALCO the chart account (3211...: restos a
+-- pagar); TIPO the application marks (EI, EF, FM, SD...); TIPOORC the budget
+-- type.
 CREATE TABLE DESDIS (
     FICHA                    INTEGER NOT NULL,
     EMPRESA                  INTEGER,
@@ -517,9 +525,10 @@ CREATE TABLE DESDIS (
     CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );
 
--- Alterações orçamentárias (créditos adicionais e anulações de dotação): VALOR positivo suplementa,
--- negativo reduz; NLANC é o número do lançamento; IE o recurso (1 anulação, 2 excesso, 3 superávit
--- financeiro, 4 operação de crédito...).
+-- Budget amendments (additional credits and reductions): a positive VALOR adds
+-- to the allocation, a negative one reduces it; NLANC is the entry number; IE
+-- the resource (1 reduction, 2 revenue excess, 3 financial surplus, 4 credit
+-- operation...).
 CREATE TABLE DESALD (
     NLANC                    INTEGER NOT NULL,
     FICHA                    INTEGER,
@@ -530,14 +539,15 @@ CREATE TABLE DESALD (
     CONSTRAINT PK_DESALD PRIMARY KEY (NLANC)
 );
 
--- Reservas de dotação.
+-- Reservations of allocation.
 CREATE TABLE RESERVA (
     FICHA                    INTEGER,
     DATA                     DATE,
     VALOR                    NUMERIC(14,2)
 );
 
--- Credores/fornecedores. CODTIP '01' pessoa jurídica (INSMF = CNPJ), '02' pessoa física (INSMF = CPF).
+-- Creditors/suppliers. CODTIP '01' company (INSMF = CNPJ), '02' person (INSMF
+-- = CPF).
 CREATE TABLE DESFOR (
     CODIF                    INTEGER NOT NULL,
     NOME                     VARCHAR(50),
@@ -552,11 +562,14 @@ CREATE TABLE DESFOR (
     CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 
--- Empenhos e seus lançamentos. VADEM > 0 com REFORCO 'N' ou vazio: empenho; REFORCO = 'S': reforço do
--- empenho PKEMPA; VADEM < 0: anulação do empenho PKEMPA; VAPAG/DTPAG: pagamento lançado diretamente no
--- empenho (empenhos sem parcelas, SUBEM = 0). TPEM: tipo ('OR' ordinário, 'GL' global, 'ES'
--- estimativo, 'AD' adiantamento, 'RD' reserva, 'DA'...). Restos a pagar guardam a classificação do
--- exercício de origem em CFPRO_ANT, CODLO_ANT e CATEC_ANT.
+-- Commitments (empenhos) and their entries. VADEM > 0 with REFORCO 'N' or
+-- empty: a commitment (PKEMPA = its own PKEMP); REFORCO = 'S': reinforcement
+-- of commitment PKEMPA; VADEM < 0: annulment of commitment PKEMPA;
+-- VAPAG/DTPAG: a payment booked on the commitment itself (commitments without
+-- instalments, SUBEM = 0). TPEM: type ('OR' ordinary, 'GL' global, 'ES'
+-- estimate, 'AD' advance, 'RD' reserve, 'DA'...). Restos a pagar keep the
+-- classification of their original exercise in CFPRO_ANT, CODLO_ANT and
+-- CATEC_ANT.
 CREATE TABLE DESPES (
     PKEMP                    INTEGER NOT NULL,
     PKEMPA                   INTEGER,
@@ -591,15 +604,16 @@ CREATE TABLE DESPES (
     CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
 );
 
--- Dados complementares dos empenhos de adiantamento (TIPO 'M': suprimento de fundos).
+-- Extra data of advance commitments (TIPO 'M': petty-cash advance).
 CREATE TABLE DESPESAD (
     PKEMP                    INTEGER NOT NULL,
     TIPO                     CHAR(1),
     CONSTRAINT PK_DESPESAD PRIMARY KEY (PKEMP)
 );
 
--- Liquidações (subempenhos) de cada empenho: VADEM é o valor liquidado (negativo na anulação da
--- liquidação NUMSUBA), DTLIQ a data da liquidação, VAPAG e DTPAG o pagamento da parcela.
+-- Liquidations (instalments) of each commitment: VADEM is the amount
+-- liquidated (negative when annulling liquidation NUMSUBA), DTLIQ the
+-- liquidation date, VAPAG and DTPAG the payment of the instalment.
 CREATE TABLE DESSUB (
     PKEMP                    INTEGER NOT NULL,
     NUMSUB                   INTEGER NOT NULL,
@@ -611,8 +625,8 @@ CREATE TABLE DESSUB (
     CONSTRAINT PK_DESSUB PRIMARY KEY (PKEMP, NUMSUB)
 );
 
--- Ordens de pagamento. COMP = 'S' quando paga; DESCO é o desconto retido; ORDPGSEQ o número sequencial
--- da ordem na entidade.
+-- Payment orders. COMP = 'S' once paid; DESCO the amount withheld; ORDPGSEQ
+-- the order's sequence number in its entity.
 CREATE TABLE ORDPAG (
     ORDPG                    INTEGER NOT NULL,
     ORDPGSEQ                 INTEGER,
@@ -626,7 +640,7 @@ CREATE TABLE ORDPAG (
     CONSTRAINT PK_ORDPAG PRIMARY KEY (ORDPG)
 );
 
--- Parcelas liquidadas pagas por cada ordem de pagamento.
+-- Liquidated instalments paid by each payment order.
 CREATE TABLE SUBORD (
     PKEMP                    INTEGER NOT NULL,
     NUMSUB                   INTEGER NOT NULL,
@@ -634,8 +648,8 @@ CREATE TABLE SUBORD (
     CONSTRAINT PK_SUBORD PRIMARY KEY (PKEMP, NUMSUB, ORDPG)
 );
 
--- Retenções (descontos) das parcelas, com a ficha de receita que as recebe; COMP = 'S' quando
--- efetivadas.
+-- Retentions withheld from instalments, with the revenue ficha that receives
+-- them; COMP = 'S' once effective.
 CREATE TABLE DESCSUB (
     PKEMP                    INTEGER,
     NUMSUB                   INTEGER,
@@ -644,9 +658,10 @@ CREATE TABLE DESCSUB (
     COMP                     CHAR(1)
 );
 
--- Pagamentos rateados: cada parte de uma ordem de pagamento sobre uma parcela de empenho, paga por uma
--- conta (CONTA) numa data; VALOR negativo na anulação. CHEQN = 'DESCONTO' marca a parte retida; ITEM
--- '99999' as partes que não entram na conferência do rateio.
+-- Apportioned payments: each share of a payment order on one commitment
+-- instalment, paid from one account (CONTA) on a date; VALOR negative for an
+-- annulment. CHEQN = 'DESCONTO' marks the withheld share; ITEM '99999' the
+-- shares left out of the apportionment check.
 CREATE TABLE RATEIO_PAGAMENTO (
     ID                       INTEGER NOT NULL,
     ORDPG                    INTEGER,
@@ -663,7 +678,7 @@ CREATE TABLE RATEIO_PAGAMENTO (
     CONSTRAINT PK_RATEIO_PAGAMENTO PRIMARY KEY (ID)
 );
 
--- Diárias de viagem concedidas, ligadas ao empenho.
+-- Travel allowances granted, linked to their commitment.
 CREATE TABLE TCMCE_DIARIA (
     CODIGO                   INTEGER NOT NULL,
     PKEMP                    INTEGER,
@@ -679,19 +694,19 @@ CREATE TABLE TCMCE_DIARIA (
 );
 
 -- ===================================================================
--- Receita
+-- Revenue
 -- ===================================================================
 
--- Tabela de códigos da receita (formato 1112.04.00.00) e seus títulos.
+-- Revenue codes (written 1112.04.00.00) and their titles.
 CREATE TABLE RECTAB (
     CODRE                    VARCHAR(13) NOT NULL,
     NOMRE                    VARCHAR(60),
     CONSTRAINT PK_RECTAB PRIMARY KEY (CODRE)
 );
 
--- Fichas de receita: orçamentária (EXTRA = 'N') ou extraorçamentária (EXTRA = 'S', ligada à conta
--- EXTRA por FICHA_EXTRA). COD_MS é a rubrica da receita no tribunal, sem pontos; TOTOR a previsão
--- inicial.
+-- Revenue fichas: budget (EXTRA = 'N') or extra-budgetary (EXTRA = 'S', linked
+-- to EXTRA through FICHA_EXTRA). COD_MS is the court's revenue rubric without
+-- points; TOTOR the initial forecast.
 CREATE TABLE RECDIS (
     FICHA                    INTEGER NOT NULL,
     EMPRESA                  INTEGER,
@@ -706,8 +721,9 @@ CREATE TABLE RECDIS (
     CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
 );
 
--- Lançamentos de arrecadação (VAREC negativo: dedução, estorno ou anulação). TRANSFENTIDADE liga um
--- repasse recebido de outra entidade; CONVENIO o convênio.
+-- Revenue collection entries (a negative VAREC is a deduction, reversal or
+-- annulment). TRANSFENTIDADE links a transfer received from another entity;
+-- CONVENIO the agreement.
 CREATE TABLE RECEIT (
     FICHA                    INTEGER,
     DTLAN                    DATE,
@@ -717,14 +733,15 @@ CREATE TABLE RECEIT (
     CONVENIO                 INTEGER
 );
 
--- Alterações da previsão da receita.
+-- Amendments of the revenue forecast.
 CREATE TABLE RECALP (
     FICHA                    INTEGER,
     DTLAN                    DATE,
     VALOR                    NUMERIC(14,2)
 );
 
--- Repasses financeiros entre entidades do município: a entidade de origem.
+-- Financial transfers between the municipality's entities: the originating
+-- entity.
 CREATE TABLE TRANSFENTIDADE (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADEORIGEM           INTEGER,
@@ -732,19 +749,19 @@ CREATE TABLE TRANSFENTIDADE (
 );
 
 -- ===================================================================
--- Tesouraria e contabilidade
+-- Treasury and ledger
 -- ===================================================================
 
--- Bancos.
+-- Banks.
 CREATE TABLE BANCOS (
     BANCO                    INTEGER NOT NULL,
     NOME                     VARCHAR(60),
     CONSTRAINT PK_BANCOS PRIMARY KEY (BANCO)
 );
 
--- Contas de caixa e bancos (CONTA é o número da conta como cadastrado). BALCO: 3111 caixa, 3112 a 3115
--- bancos (3114 aplicações), 312 vinculadas; RECUR a denominação do recurso; SALDOINICIAL o saldo de
--- abertura do exercício.
+-- Cash and bank accounts (CONTA is the account number as registered). BALCO:
+-- 3111 cash, 3112 to 3115 banks (3114 investments), 312 linked accounts; RECUR
+-- the name of the resource; SALDOINICIAL the opening balance of the exercise.
 CREATE TABLE DESCON (
     CONTA                    VARCHAR(12) NOT NULL,
     EMPRESA                  INTEGER,
@@ -759,8 +776,8 @@ CREATE TABLE DESCON (
     CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
 );
 
--- Movimento da tesouraria por conta: CREDI entradas, DEBIT saídas (saldo = CREDI - DEBIT). Os saldos
--- de abertura do exercício são lançados em 1º de janeiro.
+-- Treasury movements per account: CREDI inflows, DEBIT outflows (balance =
+-- CREDI - DEBIT). Opening balances are entered on 1 January.
 CREATE TABLE ORDCAI (
     CONTA                    VARCHAR(12),
     DTLAN                    DATE,
@@ -768,8 +785,8 @@ CREATE TABLE ORDCAI (
     DEBIT                    NUMERIC(14,2)
 );
 
--- Contas extraorçamentárias (consignações, depósitos, restos a pagar, transferências) com o tipo e o
--- subtipo do tribunal.
+-- Extra-budgetary accounts (withholdings, deposits, restos a pagar, transfers)
+-- with the court's type and sub-type.
 CREATE TABLE EXTRA (
     EXTRA                    INTEGER NOT NULL,
     EMPRESA                  INTEGER,
@@ -782,31 +799,32 @@ CREATE TABLE EXTRA (
     CONSTRAINT PK_EXTRA PRIMARY KEY (EXTRA)
 );
 
--- Plano de contas (contas de seis dígitos; 1 orçamentário, 2 financeiro, 3 patrimonial, 4 de
--- resultado). D_C: natureza ('D' devedora).
+-- Chart of accounts (six-digit accounts; 1 budget, 2 financial, 3 patrimonial,
+-- 4 result system). D_C: nature ('D' debit).
 CREATE TABLE CONPLA (
     BALCO                    VARCHAR(6) NOT NULL,
-    TITCO                    VARCHAR(60),
+    TITCO                    VARCHAR(50),
     D_C                      CHAR(1),
     CONSTRAINT PK_CONPLA PRIMARY KEY (BALCO)
 );
 
--- Plano de contas de cada entidade; TIP é o sistema contábil da conta.
+-- Chart of accounts of each entity; TIP is the account's accounting system.
 CREATE TABLE CONPLA_ZUNA (
     BALCO                    VARCHAR(6) NOT NULL,
     EMPRESA                  INTEGER NOT NULL,
-    TITCO                    VARCHAR(60),
+    TITCO                    VARCHAR(50),
     D_C                      CHAR(1),
     TIP                      CHAR(1),
     CONSTRAINT PK_CONPLA_ZUNA PRIMARY KEY (BALCO, EMPRESA)
 );
 
--- Diário contábil: um lançamento por linha, a débito (DEBIT) ou a crédito (CREDI) da conta BALCO. IE é
--- o tipo de lançamento (0 a 3 abertura; 34, 35 e 36 encerramento); HISTO o histórico padrão.
+-- Journal: one entry per row, a debit (DEBIT) or credit (CREDI) of account
+-- BALCO. IE is the entry kind (0 to 3 opening; 34, 35 and 36 closing); HISTO
+-- the standard history code.
 CREATE TABLE CONDIA (
     SEQUENCIA                INTEGER,
     BALCO                    VARCHAR(6),
-    TITCO                    VARCHAR(60),
+    TITCO                    VARCHAR(50),
     DATAE                    DATE,
     HISTO                    INTEGER,
     DEBIT                    NUMERIC(14,2),
@@ -825,12 +843,13 @@ CREATE TABLE CONDIA (
 );
 
 -- ===================================================================
--- Contratos, obras, notas fiscais, convênios e licitações
+-- Contracts, public works, invoices, agreements and biddings
 -- ===================================================================
 
--- Contratos (CODIGO: número com quatro dígitos, '/', ano com dois dígitos). TIPO_CONTRATO 'P' de
--- despesa, 'R' de receita; FLEGAL o fundamento legal; MODALI a modalidade da licitação; NUMOBRA a
--- obra; DTANULA a rescisão; os saldos de execução são mantidos pelo sistema de contas.
+-- Contracts (CODIGO: four-digit number, '/', two-digit year). TIPO_CONTRATO
+-- 'P' expenditure, 'R' revenue; FLEGAL the legal basis; MODALI the bidding
+-- modality; NUMOBRA the public work; DTANULA the rescission; the running
+-- figures are kept by the accounts module.
 CREATE TABLE CONTRATOS (
     CODIGO                   VARCHAR(7) NOT NULL,
     EMPRESA                  INTEGER,
@@ -871,7 +890,7 @@ CREATE TABLE CONTRATOS (
     CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
 );
 
--- Termos aditivos dos contratos (TERMO: cinco dígitos, '/', ano).
+-- Contract amendments (TERMO: five digits, '/', year).
 CREATE TABLE CONTRATOSADITAMENTO (
     CONTRATO                 VARCHAR(7) NOT NULL,
     TERMO                    VARCHAR(8),
@@ -883,8 +902,9 @@ CREATE TABLE CONTRATOSADITAMENTO (
     DTPUBLICACAO             DATE
 );
 
--- Obras públicas: número e ano, unidade executora (CODLO: poder nos dois primeiros caracteres, órgão
--- nos dois seguintes), descrição, localização e coordenadas iniciais (GGMMSSSS).
+-- Public works: number and year, executing unit (CODLO: power in its first two
+-- characters, organ in the next two), description, location and starting
+-- coordinates (GGMMSSSS).
 CREATE TABLE CADOBRA (
     NUMERO                   INTEGER NOT NULL,
     SEQUENCIAL               INTEGER,
@@ -903,7 +923,7 @@ CREATE TABLE CADOBRA (
     CONSTRAINT PK_CADOBRA PRIMARY KEY (NUMERO)
 );
 
--- Notas fiscais das liquidações (NOTA: dois caracteres de espécie seguidos do número).
+-- Invoices of liquidations (NOTA: two kind characters followed by the number).
 CREATE TABLE NOTA (
     PKEMP                    INTEGER,
     NUMSUB                   INTEGER,
@@ -914,7 +934,8 @@ CREATE TABLE NOTA (
     VALOR                    NUMERIC(14,2)
 );
 
--- Convênios: convenente (CODIF), concedente (CODIF_CONC), objeto e área de aplicação.
+-- Agreements (convênios): grantee (CODIF), grantor (CODIF_CONC), object and
+-- area.
 CREATE TABLE CADCONV (
     NUMCONV                  INTEGER NOT NULL,
     EMPRESA                  INTEGER,
@@ -928,7 +949,7 @@ CREATE TABLE CADCONV (
     CONSTRAINT PK_CADCONV PRIMARY KEY (NUMCONV)
 );
 
--- Termos aditivos dos convênios.
+-- Agreement amendments.
 CREATE TABLE CADCONVADITAMENTO (
     CONVENIO                 INTEGER NOT NULL,
     TERMO                    VARCHAR(8),
@@ -937,14 +958,14 @@ CREATE TABLE CADCONVADITAMENTO (
     DESCRICAO                VARCHAR(500)
 );
 
--- Processos licitatórios (PROCLIC: seis dígitos, '/', ano).
+-- Bidding processes (PROCLIC: six digits, '/', year).
 CREATE TABLE CADLICITACAO (
     NUMLIC                   INTEGER NOT NULL,
     PROCLIC                  VARCHAR(9),
     CONSTRAINT PK_CADLICITACAO PRIMARY KEY (NUMLIC)
 );
 
--- Participantes de cada licitação (STATUS 'A' habilitado).
+-- Bidders of each bidding (STATUS 'A' qualified).
 CREATE TABLE PROLIC (
     NUMLIC                   INTEGER NOT NULL,
     CODIF                    INTEGER NOT NULL,
@@ -953,8 +974,8 @@ CREATE TABLE PROLIC (
     CONSTRAINT PK_PROLIC PRIMARY KEY (NUMLIC, CODIF)
 );
 
--- Propostas/lances por item da licitação (STATUS 'C' classificado, 'N' não classificado; SUBEM a
--- classificação).
+-- Bids per item (STATUS 'C' classified, 'N' not classified; SUBEM the
+-- ranking).
 CREATE TABLE CADPRO (
     NUMLIC                   INTEGER,
     CODIF                    INTEGER,
@@ -965,10 +986,10 @@ CREATE TABLE CADPRO (
 );
 
 -- ===================================================================
--- Patrimônio
+-- Assets
 -- ===================================================================
 
--- Departamentos do patrimônio, com a unidade orçamentária e a entidade.
+-- Asset departments, with their budget unit and entity.
 CREATE TABLE PT_CADPATD (
     CODIGO_DES               INTEGER NOT NULL,
     CODLO_DES                VARCHAR(7),
@@ -976,7 +997,7 @@ CREATE TABLE PT_CADPATD (
     CONSTRAINT PK_PT_CADPATD PRIMARY KEY (CODIGO_DES)
 );
 
--- Setores do patrimônio, dentro de um departamento.
+-- Asset sectors, within a department.
 CREATE TABLE PT_CADPATS (
     CODIGO_SET               INTEGER NOT NULL,
     CODIGO_DES_SET           INTEGER,
@@ -984,8 +1005,9 @@ CREATE TABLE PT_CADPATS (
     CONSTRAINT PK_PT_CADPATS PRIMARY KEY (CODIGO_SET)
 );
 
--- Bens patrimoniais: grupo e chapa, descrição, origem (D doação, F fabricação própria, P permuta, O
--- comodato, outras compra), empenho e licitação de aquisição, setor atual.
+-- Assets: group and tag, description, origin (D donation, F own manufacture, P
+-- exchange, O loan, anything else purchase), acquisition commitment and
+-- bidding, current sector.
 CREATE TABLE PT_CADPAT (
     CODIGO_PAT               INTEGER NOT NULL,
     CODIGO_GRU_PAT           VARCHAR(10),
@@ -998,21 +1020,21 @@ CREATE TABLE PT_CADPAT (
     CONSTRAINT PK_PT_CADPAT PRIMARY KEY (CODIGO_PAT)
 );
 
--- Empenhos de aquisição de cada bem.
+-- Acquisition commitments of each asset.
 CREATE TABLE PT_CADPAT_EMPEN (
     CODIGO_PAT_PTE           INTEGER NOT NULL,
     NEMPG_PTE                INTEGER NOT NULL,
     CONSTRAINT PK_PT_CADPAT_EMPEN PRIMARY KEY (CODIGO_PAT_PTE, NEMPG_PTE)
 );
 
--- Motivos de baixa de bens.
+-- Reasons for writing assets off.
 CREATE TABLE PT_CADBAI (
     CODIGO_BAI               INTEGER NOT NULL,
     DESCRICAO_BAI            VARCHAR(60),
     CONSTRAINT PK_PT_CADBAI PRIMARY KEY (CODIGO_BAI)
 );
 
--- Movimentos dos bens (TIPO_MOV 'A' aquisição, 'B' baixa).
+-- Asset movements (TIPO_MOV 'A' acquisition, 'B' write-off).
 CREATE TABLE PT_MOVBEM (
     CODIGO_MOV               INTEGER NOT NULL,
     CODIGO_PAT_MOV           INTEGER,
@@ -1025,10 +1047,10 @@ CREATE TABLE PT_MOVBEM (
 );
 
 -- ===================================================================
--- Tabelas mantidas pelo módulo de prestação de contas
+-- Tables kept by the accountability module
 -- ===================================================================
 
--- Registro de cada geração dos arquivos do tribunal (ID atribuído pelo banco).
+-- Record of each generation of the court files (ID assigned by the database).
 CREATE TABLE LOG_PRESTACAO_CONTAS (
     ID                       INTEGER NOT NULL,
     MODULO                   VARCHAR(40),
@@ -1043,9 +1065,9 @@ CREATE TABLE LOG_PRESTACAO_CONTAS (
     CONSTRAINT PK_LOG_PRESTACAO_CONTAS PRIMARY KEY (ID)
 );
 
--- Responsáveis de cada entidade que assinam a prestação de contas; TIPO_RELAT é o papel nos relatórios
--- (AUTORIDADE, CONTADOR, FINANÇAS, GESTOR, ORDENADOR, TESOUREIRO). CODIGO é único em todas as
--- entidades.
+-- Responsible persons of each entity who sign the accountability reports;
+-- TIPO_RELAT is the role in the reports (AUTORIDADE, CONTADOR, FINANÇAS,
+-- GESTOR, ORDENADOR, TESOUREIRO). CODIGO is unique across entities.
 CREATE TABLE RESPONSAVEIS (
     EMPRESA                  INTEGER NOT NULL,
     CODIGO                   INTEGER NOT NULL,
@@ -1076,8 +1098,8 @@ CREATE TABLE RESPONSAVEIS (
     CONSTRAINT PK_RESPONSAVEIS PRIMARY KEY (EMPRESA, CODIGO)
 );
 
--- Subtipos do tribunal para as contas extraorçamentárias (só os tipos 1 e 4 têm subtipos; 1 a 4 do
--- tipo 1 e 1 a 3 do tipo 4 são os obrigatórios).
+-- The court's sub-types of extra-budgetary accounts (only types 1 and 4 have
+-- them; 1 to 4 of type 1 and 1 to 3 of type 4 are mandatory).
 CREATE TABLE TCEMS_TIPOEXTRA (
     CODTIPO                  INTEGER NOT NULL,
     CODSUBTIPO               INTEGER NOT NULL,
@@ -1085,10 +1107,11 @@ CREATE TABLE TCEMS_TIPOEXTRA (
     CONSTRAINT PK_TCEMS_TIPOEXTRA PRIMARY KEY (CODTIPO, CODSUBTIPO)
 );
 
--- Anexo VII: contribuições previdenciárias ao regime próprio (RPPS) por mês, nas áreas educação (ED),
--- saúde (SA), Fundeb 60% (FU) e demais segurados (DE). VALOR1 a 4: parte patronal (saldo anterior,
--- liquidado, transferido, saldo devedor); VALOR5 a 8: parte dos servidores (saldo anterior, retido,
--- recolhido, saldo devedor).
+-- Annex VII: pension contributions to the own regime (RPPS) per month, in the
+-- areas education (ED), health (SA), Fundeb 60% (FU) and other insured (DE).
+-- VALOR1 to 4: employer share (previous balance, liquidated, transferred,
+-- balance owed); VALOR5 to 8: employees' share (previous balance, withheld,
+-- paid over, balance owed).
 CREATE TABLE TCEMT_ANX_VII (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1129,7 +1152,7 @@ CREATE TABLE TCEMT_ANX_VII (
     CONSTRAINT PK_TCEMT_ANX_VII PRIMARY KEY (CODIGO)
 );
 
--- Anexo VIII: as mesmas contribuições ao regime geral (RGPS - INSS).
+-- Annex VIII: the same contributions to the general regime (RGPS - INSS).
 CREATE TABLE TCEMT_ANX_VIII (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1170,7 +1193,7 @@ CREATE TABLE TCEMT_ANX_VIII (
     CONSTRAINT PK_TCEMT_ANX_VIII PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXIV: benefícios fiscais concedidos.
+-- Annex XXIV: fiscal benefits granted.
 CREATE TABLE TCEMT_ANX_XXIV (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1184,7 +1207,8 @@ CREATE TABLE TCEMT_ANX_XXIV (
     CONSTRAINT PK_TCEMT_ANX_XXIV PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXV: beneficiários de benefícios fiscais (EMPRESA é o nome da empresa beneficiada).
+-- Annex XXV: beneficiaries of fiscal benefits (EMPRESA is the beneficiary
+-- firm's name).
 CREATE TABLE TCEMT_ANX_XXV (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1195,7 +1219,7 @@ CREATE TABLE TCEMT_ANX_XXV (
     CONSTRAINT PK_TCEMT_ANX_XXV PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXIX: tomadas de contas especiais iniciadas.
+-- Annex XXIX: special audit proceedings begun.
 CREATE TABLE TCEMT_ANX_XXIX (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1206,7 +1230,7 @@ CREATE TABLE TCEMT_ANX_XXIX (
     CONSTRAINT PK_TCEMT_ANX_XXIX PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXX: tomadas de contas especiais concluídas.
+-- Annex XXX: special audit proceedings concluded.
 CREATE TABLE TCEMT_ANX_XXX (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1224,7 +1248,7 @@ CREATE TABLE TCEMT_ANX_XXX (
     CONSTRAINT PK_TCEMT_ANX_XXX PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXXI: origens dos recursos previdenciários.
+-- Annex XXXI: origins of the pension fund's resources.
 CREATE TABLE TCEMS_ANX_XXXI (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1245,7 +1269,7 @@ CREATE TABLE TCEMS_ANX_XXXI (
     CONSTRAINT PK_TCEMS_ANX_XXXI PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXXII: utilização dos recursos previdenciários.
+-- Annex XXXII: uses of the pension fund's resources.
 CREATE TABLE TCEMT_ANX_XXXII (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1258,7 +1282,7 @@ CREATE TABLE TCEMT_ANX_XXXII (
     CONSTRAINT PK_TCEMT_ANX_XXXII PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXXIII: remuneração que serve de base às contribuições previdenciárias.
+-- Annex XXXIII: remuneration on which pension contributions are computed.
 CREATE TABLE TCEMT_ANX_XXXIII (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1271,7 +1295,7 @@ CREATE TABLE TCEMT_ANX_XXXIII (
     CONSTRAINT PK_TCEMT_ANX_XXXIII PRIMARY KEY (CODIGO)
 );
 
--- Anexo XXXIV: alíquotas de contribuição ao RPPS e seus fundamentos legais.
+-- Annex XXXIV: RPPS contribution rates and their legal grounds.
 CREATE TABLE TCEMT_ANX_XXXIV (
     CODIGO                   INTEGER NOT NULL,
     ENTIDADE                 INTEGER NOT NULL,
@@ -1289,7 +1313,7 @@ CREATE TABLE TCEMT_ANX_XXXIV (
 );
 
 -- ===================================================================
--- Integridade referencial
+-- Referential integrity
 -- ===================================================================
 
 ALTER TABLE VINCODIGO ADD CONSTRAINT FK_VINCODIGO_1
@@ -1343,10 +1367,10 @@ ALTER TABLE PT_MOVBEM ADD CONSTRAINT FK_PT_MOVBEM_2
 ALTER TABLE RESPONSAVEIS ADD CONSTRAINT FK_RESPONSAVEIS_1
   FOREIGN KEY (EMPRESA) REFERENCES TABEMPRESA (EMPRESA);
 
--- O código de um responsável é único em todas as entidades.
+-- A responsible person's code is unique across entities.
 CREATE UNIQUE INDEX RESPONSAVEIS_CODIGO ON RESPONSAVEIS (CODIGO);
 
--- Índices das buscas mais frequentes.
+-- Indexes of the most frequent look-ups.
 CREATE INDEX DESPES_PKEMPA ON DESPES (PKEMPA);
 CREATE INDEX DESPES_DATAE ON DESPES (DATAE);
 CREATE INDEX DESPES_CONTRATO ON DESPES (CONTRATO);
@@ -1366,10 +1390,10 @@ CREATE INDEX DESCSUB_PKEMP ON DESCSUB (PKEMP, NUMSUB);
 CREATE INDEX TCMCE_DIARIA_PKEMP ON TCMCE_DIARIA (PKEMP);
 
 -- ===================================================================
--- Chaves atribuídas pelo banco
+-- Keys assigned by the database
 -- ===================================================================
--- Os registros novos chegam com a chave 0 (ou nula) e recebem o próximo
--- número livre do gerador da tabela.
+-- New rows arrive with the key 0 (or null) and get the next free number of
+-- the table's generator.
 
 CREATE SEQUENCE GEN_LOG_PRESTACAO_CONTAS;
 CREATE SEQUENCE GEN_RESPONSAVEIS;
@@ -1545,12 +1569,12 @@ END^
 SET TERM ; ^
 
 -- ===================================================================
--- Regras de gravação
+-- Write rules
 -- ===================================================================
 
 SET TERM ^ ;
 
--- Um empenho não pode ficar com valor menor que o já anulado.
+-- A commitment may not fall below what has been annulled from it.
 CREATE TRIGGER DESPES_BU_ANULADO FOR DESPES
 ACTIVE BEFORE UPDATE POSITION 0
 AS
@@ -1569,7 +1593,7 @@ BEGIN
   END
 END^
 
--- Uma liquidação não pode ficar com valor menor que o já anulado dela.
+-- A liquidation may not fall below what has been annulled from it.
 CREATE TRIGGER DESSUB_BU_ANULADO FOR DESSUB
 ACTIVE BEFORE UPDATE POSITION 0
 AS
@@ -1592,18 +1616,18 @@ END^
 SET TERM ; ^
 
 -- ===================================================================
--- Visões
+-- Views
 -- ===================================================================
 
--- Liquidações e anulações de liquidação (VADEM negativo, NUMSUBA a
--- liquidação anulada), com o que já foi pago de cada uma.
+-- Liquidations and their annulments (negative VADEM, NUMSUBA the liquidation
+-- annulled), with what has been paid of each.
 CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, VAPAG) AS
 SELECT S.PKEMP, S.NUMSUB, S.NUMSUBA, S.DTLIQ, S.VADEM, S.VAPAG
   FROM DESSUB S;
 
--- Pagamentos da despesa: os das parcelas liquidadas e os lançados
--- diretamente nos empenhos sem parcelas (SUBEM = 0). VAPAG negativo é
--- estorno de pagamento.
+-- Expenditure payments: those of liquidated instalments and those booked on
+-- commitments without instalments (SUBEM = 0). A negative VAPAG reverses a
+-- payment.
 CREATE VIEW VIEWVAPAG (PKEMP, FICHA, NEMPG, TPEM, DTPAG, VAPAG, VINGRUPO, VINCODIGO) AS
 SELECT S.PKEMP, E.FICHA, E.NEMPG, E.TPEM, S.DTPAG, S.VAPAG, E.VINGRUPO, E.VINCODIGO
   FROM DESSUB S
@@ -1618,15 +1642,16 @@ SELECT E.PKEMP, E.FICHA, E.NEMPG, E.TPEM, E.DTPAG, E.VAPAG, E.VINGRUPO, E.VINCOD
    AND COALESCE(E.SUBEM, 0) = 0;
 
 -- ===================================================================
--- Procedimentos de consulta
+-- Selectable procedures
 -- ===================================================================
 
 SET TERM ^ ;
 
--- Receita orçamentária por ficha, com os sete níveis do código da receita
+-- Budget revenue per ficha, with the seven levels of the revenue code
 -- (1000.00.00.00, 1100.00.00.00, 1110.00.00.00, 1112.00.00.00,
--- 1112.04.00.00, 1112.04.10.00 e o código da ficha), a previsão inicial e
--- atualizada e a arrecadação antes do período, no período e acumulada.
+-- 1112.04.00.00, 1112.04.10.00 and the ficha's own code), the initial and
+-- updated forecast, and the amount collected before the period, in it and
+-- up to its end.
 CREATE PROCEDURE RECEITA_NIVEL (DATAINI DATE, DATAFIM DATE)
 RETURNS (
   FICHA          INTEGER,
@@ -1699,7 +1724,7 @@ BEGIN
   END
 END^
 
--- Despesa orçamentária por ficha: liquidado e pago no período.
+-- Budget expenditure per ficha: liquidated and paid in the period.
 CREATE PROCEDURE DESPESA_NIVEL (DATAINI DATE, DATAFIM DATE)
 RETURNS (
   FICHA   INTEGER,
@@ -1729,9 +1754,10 @@ BEGIN
   END
 END^
 
--- Empenhos com saldo a pagar numa data: PROCESSADO (liquidado e não pago),
--- NPROCESSADO (empenhado e não liquidado) e APAGAR (empenhado e não pago).
--- O valor empenhado soma os reforços e as anulações lançados até a data.
+-- Commitments with something left to pay at a date: PROCESSADO (liquidated,
+-- unpaid), NPROCESSADO (committed, not liquidated) and APAGAR (committed,
+-- unpaid). The committed amount includes reinforcements and annulments up to
+-- the date.
 CREATE PROCEDURE CALCULA_APAGAR (DATA DATE)
 RETURNS (
   PKEMP       INTEGER,
@@ -1784,6 +1810,9 @@ BEGIN
        AND P.DTPAG <= :DATA
       INTO :PAGO;
 
+    -- what was paid was liquidated (payments booked on the commitment itself)
+    IF (PAGO > LIQUIDADO) THEN
+      LIQUIDADO = PAGO;
     PROCESSADO = LIQUIDADO - PAGO;
     NPROCESSADO = EMPENHADO - LIQUIDADO;
     APAGAR = EMPENHADO - PAGO;
@@ -1792,10 +1821,11 @@ BEGIN
   END
 END^
 
--- Situação de cada empenho numa data: empenhado (com reforços e anulações),
--- liquidado e pago, com a natureza da despesa em partes (categoria, grupo,
--- modalidade, elemento, desdobramento) tirada da categoria econômica do
--- empenho, da ficha ou, nos restos a pagar, do exercício de origem.
+-- Situation of each commitment at a date: committed (with reinforcements and
+-- annulments), liquidated and paid, with the economic classification split
+-- into category, group, modality, element and sub-element, taken from the
+-- commitment's CATEC, else the ficha's, else (restos a pagar) the original
+-- exercise's.
 CREATE PROCEDURE CALCULA_SITUACAO (DATA DATE)
 RETURNS (
   PKEMP      INTEGER,
@@ -1874,14 +1904,17 @@ BEGIN
                             WHERE X.PKEMPA = :PKEMP AND X.PKEMP <> :PKEMP))
        AND P.DTPAG <= :DATA
       INTO :VAPAG;
+    -- what was paid was liquidated (payments booked on the commitment itself)
+    IF (VAPAG > VALIQ) THEN
+      VALIQ = VAPAG;
     SUSPEND;
   END
 END^
 
--- Aplicação em ações e serviços públicos de saúde no período: I receita de
--- impostos e transferências constitucionais, II despesa liquidada na função
--- 10 por subfunção, III apuração. OBATUAL é o mínimo a aplicar (15% da
--- receita) e PERCE o percentual aplicado.
+-- Health spending in the period: I tax revenue and constitutional transfers,
+-- II expenditure liquidated in function 10 by sub-function, III the
+-- computation. OBATUAL is the minimum to apply (15% of the revenue) and PERCE
+-- the percentage applied.
 CREATE PROCEDURE SAUDE_MS (INICIO DATE, FIM DATE)
 RETURNS (
   GRUPO   INTEGER,
@@ -1973,10 +2006,10 @@ BEGIN
   SUSPEND;
 END^
 
--- Aplicação na manutenção e desenvolvimento do ensino no período: I receita
--- de impostos e transferências constitucionais, II despesa liquidada na
--- função 12 por subfunção, III apuração. OBATUAL é o mínimo a aplicar (25%
--- da receita) e PERCE o percentual aplicado.
+-- Education spending in the period: I tax revenue and constitutional
+-- transfers, II expenditure liquidated in function 12 by sub-function, III
+-- the computation. OBATUAL is the minimum to apply (25% of the revenue) and
+-- PERCE the percentage applied.
 CREATE PROCEDURE ENSINO_MS (INICIO DATE, FIM DATE)
 RETURNS (
   GRUPO   INTEGER,
@@ -2068,11 +2101,11 @@ BEGIN
   SUSPEND;
 END^
 
--- Aplicação dos recursos do FUNDEB no período: I recursos recebidos do
--- fundo, II despesa liquidada nas fichas do fundo (TIPO com 'FM') separada
--- em remuneração do magistério (categoria 3.1) e demais despesas, III
--- indicadores em percentual. As linhas de valor têm o nome iniciado por
--- "   5"; as de percentual, pelos números seguintes.
+-- Use of the education fund (FUNDEB) in the period: I transfers received from
+-- the fund, II expenditure liquidated on the fund's fichas (TIPO with 'FM'),
+-- teachers' pay (category 3.1) apart from the rest, III percentages. Amount
+-- lines have names starting with three blanks and 5; percentage lines with
+-- the numbers that follow.
 CREATE PROCEDURE FUNDEF_MS (INICIO DATE, FIM DATE)
 RETURNS (
   GRUPO  INTEGER,
@@ -2150,9 +2183,9 @@ BEGIN
   SUSPEND;
 END^
 
--- Conciliação bancária numa data, por conta de banco: grupo 1 saldo
--- contábil (movimento da tesouraria até a data), grupo 5 saldo do extrato
--- conciliado. Sem lançamentos pendentes de conciliação os dois coincidem.
+-- Bank reconciliation at a date, per bank account: group 1 the book balance
+-- (treasury movements up to the date), group 5 the reconciled statement
+-- balance. With no items pending reconciliation both are equal.
 CREATE PROCEDURE CONCILIA (DATA DATE)
 RETURNS (
   GRUPO      INTEGER,
@@ -2179,11 +2212,11 @@ END^
 SET TERM ; ^
 
 -- ===================================================================
--- Bloqueio para manutenção
+-- Maintenance lock
 -- ===================================================================
--- Com CADCLI.BLOQBANCO = 'S' as tabelas de códigos do tribunal e os
--- cadastros mantidos por este módulo recusam gravações; quem bloqueou e a
--- mensagem que deixou ficam em CADCLI.BLOQNOME e CADCLI.BLOQMSG.
+-- With CADCLI.BLOQBANCO = 'S' the court-code tables and the registries kept
+-- by this module refuse writes; who locked the database and the message left
+-- are in CADCLI.BLOQNOME and CADCLI.BLOQMSG.
 
 SET TERM ^ ;
 
