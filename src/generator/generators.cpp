@@ -1,5 +1,9 @@
 // The court file writers of both sets, in the order a run writes them. Each
 // writer's entry gets its function when the writer exists.
+#include "generator/balancete/bal_alq.h"
+#include "generator/balancete/bal_anl.h"
+#include "generator/balancete/bal_emp.h"
+#include "generator/balancete/bal_lqd.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -28,10 +32,10 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
         {FileSet::Balancete, QStringLiteral("DSP"), {}},
         {FileSet::Balancete, QStringLiteral("AOC"), {}},
         {FileSet::Balancete, QStringLiteral("COB"), {}},
-        {FileSet::Balancete, QStringLiteral("EMP"), {}},
-        {FileSet::Balancete, QStringLiteral("ANL"), {}},
-        {FileSet::Balancete, QStringLiteral("LQD"), {}},
-        {FileSet::Balancete, QStringLiteral("ALQ"), {}},
+        {FileSet::Balancete, QStringLiteral("EMP"), BAL_EMP_TXT},
+        {FileSet::Balancete, QStringLiteral("ANL"), BAL_ANL_TXT},
+        {FileSet::Balancete, QStringLiteral("LQD"), BAL_LQD_TXT},
+        {FileSet::Balancete, QStringLiteral("ALQ"), BAL_ALQ_TXT},
         {FileSet::Balancete, QStringLiteral("EXT"), {}},
         {FileSet::Balancete, QStringLiteral("OPS"), {}},
         {FileSet::Balancete, QStringLiteral("AOP"), {}},

@@ -1,0 +1,48 @@
+#include "generator/balancete/chave_empenho.h"
+
+#include "generator/court_file_writer.h"
+
+#include <array>
+
+namespace prestador {
+
+namespace {
+
+const std::array<const char*, 10> kColunas = {"CODPROGRAMA",  "CODORGAO",    "CODUNIDADE",      "CODFUNCAO",
+                                              "CODSUBFUNCAO", "NATUREZAACAO", "NROPROJATIV",     "ELEMENTODESPESA",
+                                              "SUBELEMENTO",  "NROEMPENHO"};
+// From NATUREZAACAO on, the fields that may be taken without blanks.
+constexpr size_t kPrimeiroAparado = 5;
+
+}  // namespace
+
+ChaveEmpenho::ChaveEmpenho(const Row& row, bool aparados) : m_row(row), m_aparados(aparados) {}
+
+CourtRecord ChaveEmpenho::registro(const CourtFileWriter& out, const QString& tipo) const {
+    CourtRecord record = out.record(tipo);
+    for (size_t i = 0; i < kColunas.size(); ++i) {
+        const Value& v = m_row.value(kColunas[i]);
+        if (m_aparados && i >= kPrimeiroAparado && !v.isNull())
+            record.set(kColunas[i], v.toText().trimmed());
+        else
+            record.set(kColunas[i], v);
+    }
+    return record;
+}
+
+QString ChaveEmpenho::filtro(const QString& colunaEmpenho) {
+    return QStringLiteral(" AND B.PROGRAMA = ? AND C.CODAUDESP = ? AND TABORGAO.CODAUDESP = ? AND B.FUNCAO = ?"
+                          " AND B.SUBFUNCAO = ? AND SUBSTRING(B.projativ FROM 1 FOR 1) = ?"
+                          " AND SUBSTRING(B.projativ FROM 2 FOR 4) = ?"
+                          " AND B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO = ? AND B.DESDOBRO = ? AND ") +
+           colunaEmpenho + QStringLiteral(" = ?");
+}
+
+Params ChaveEmpenho::parametros() const {
+    Params p;
+    p.reserve(kColunas.size());
+    for (const char* coluna : kColunas) p.push_back(m_row.value(coluna));
+    return p;
+}
+
+}  // namespace prestador

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/database.h"
+
+#include <QString>
+
+namespace prestador {
+
+class CourtFileWriter;
+class CourtRecord;
+
+// The ten fields that open every record of the commitment files (EMP, ANL):
+// program, organ, unit, function, sub-function, nature and number of the
+// action, element, sub-element and commitment number, as the commitment's row
+// gives them (columns CODPROGRAMA, CODORGAO, CODUNIDADE, CODFUNCAO,
+// CODSUBFUNCAO, NATUREZAACAO, NROPROJATIV, ELEMENTODESPESA, SUBELEMENTO,
+// NROEMPENHO). The records written under a commitment repeat them, and the
+// queries of those records select the commitment's rows by them.
+class ChaveEmpenho {
+public:
+    // With `aparados`, the nature, number, element, sub-element and commitment
+    // number are written without their surrounding blanks.
+    ChaveEmpenho(const Row& row, bool aparados);
+
+    const Row& row() const { return m_row; }
+    // A new record of the open file with the ten fields filled.
+    CourtRecord registro(const CourtFileWriter& out, const QString& tipo) const;
+
+    // " AND B.PROGRAMA = ? ... AND <colunaEmpenho> = ?": the rows of this
+    // commitment (B the expenditure ficha, C the entity, TABORGAO the unit).
+    static QString filtro(const QString& colunaEmpenho);
+    // The values for filtro(), in its order, as the commitment's row holds them.
+    Params parametros() const;
+
+private:
+    Row m_row;
+    bool m_aparados;
+};
+
+}  // namespace prestador

@@ -1,0 +1,46 @@
+#include "generator/balancete/verificacao_codigos.h"
+
+#include "generator/field_format.h"
+#include "generator/generation_context.h"
+
+namespace prestador {
+
+void verificaOrgao(GenerationContext& ctx, const QString& codOrgao) {
+    if (codOrgao.trimmed().isEmpty())
+        ctx.out.logError(QStringLiteral("Código do Órgão"), QStringLiteral("O código do órgão não pode ser vazio"),
+                         QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão "));
+}
+
+namespace {
+
+// A code the court's table of kind `tipo` does not hold, in its N form of the
+// given width: "O código " + the code + " " + `doQue` + " não existe ...".
+void verificaNaTabela(GenerationContext& ctx, const QString& codigo, int largura, const QString& tipo,
+                      const QString& campo, const QString& doQue) {
+    if (!ctx.check.Valida_Campos_Arquivos(Ret(FieldKind::N, codigo, largura), tipo))
+        ctx.out.logError(campo,
+                         QStringLiteral("O código ") + codigo + QLatin1Char(' ') + doQue +
+                             QStringLiteral(" não existe na tabela oficial do TCE"),
+                         QString());
+}
+
+}  // namespace
+
+void verificaFuncao(GenerationContext& ctx, const QString& codFuncao) {
+    if (!codFuncao.trimmed().isEmpty())
+        verificaNaTabela(ctx, codFuncao, 2, QStringLiteral("FC"), QStringLiteral("Código Função"),
+                         QStringLiteral("de Função"));
+}
+
+void verificaSubFuncao(GenerationContext& ctx, const QString& codSubFuncao) {
+    if (!codSubFuncao.trimmed().isEmpty())
+        verificaNaTabela(ctx, codSubFuncao, 3, QStringLiteral("SF"), QStringLiteral("Código Sub Função"),
+                         QStringLiteral("de Sub Função"));
+}
+
+void verificaFonteRecursos(GenerationContext& ctx, const QString& codFonte) {
+    verificaNaTabela(ctx, codFonte, 2, QStringLiteral("F"), QStringLiteral("Código Fonte Recursos"),
+                     QStringLiteral("da fonte de recursos"));
+}
+
+}  // namespace prestador
