@@ -1,0 +1,35 @@
+#include "app/application.h"
+
+#include "data/installation.h"
+#include "errors/app_exception.h"
+
+namespace prestador {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), m_interaction(std::make_unique<MessageBoxInteraction>()) {
+    verificaAppException();
+    Installation::setBeforeConfigurationRead(&verificaAppException);
+    TfrmAppException::instance()->setInteraction(m_interaction.get());
+}
+
+Application::~Application() {
+    if (TfrmAppException* h = TfrmAppException::instance(); h && h->interaction() == m_interaction.get())
+        h->setInteraction(nullptr);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const std::exception_ptr erro = std::current_exception();
+        try {
+            verificaAppException();
+            TfrmAppException::instance()->AppException(erro);
+        } catch (...) {
+            // Nothing more can be told: the program goes on.
+        }
+        return false;
+    }
+}
+
+}  // namespace prestador
