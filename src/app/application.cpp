@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "data/data_module.h"
 #include "data/installation.h"
 #include "errors/app_exception.h"
 
@@ -9,7 +10,13 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), m_interaction(std::make_unique<MessageBoxInteraction>()) {
     verificaAppException();
     Installation::setBeforeConfigurationRead(&verificaAppException);
-    TfrmAppException::instance()->setInteraction(m_interaction.get());
+    TfrmAppException* handler = TfrmAppException::instance();
+    handler->setInteraction(m_interaction.get());
+    // After a connection failure the data module's connection is closed and
+    // opened again, when it has been opened at all.
+    handler->setReconexao([] {
+        if (DM().Conexao().isOpen()) DM().Conexao().reconnect();
+    });
 }
 
 Application::~Application() {

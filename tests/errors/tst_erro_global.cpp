@@ -2,6 +2,7 @@
 // handler are explained and the event loop goes on; the message boxes speak
 // the system's Portuguese.
 #include "app/application.h"
+#include "data/data_module.h"
 #include "data/database.h"
 #include "errors/app_exception.h"
 #include "support/scripted_interaction.h"
@@ -97,6 +98,27 @@ private slots:
         QVERIFY(depois);
         QCOMPARE(ui->messages.size(), size_t(1));
         QCOMPARE(ui->messages[0].text, QString("O seguinte erro ocorreu...\rErro:falha inesperada"));
+    }
+
+    void lostConnectionReopensTheDataModuleConnection() {
+        test::TempDatabase base("reconexao");
+        DM().useDatabase(base.db(), "2016");
+        const auto conexao = [] {
+            return DM().Conexao().query("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE").first().integer("ID");
+        };
+        const qint64 antes = conexao();
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            ConnectionSettings servidor = base.settings();
+            servidor.database = "127.0.0.1/1:" + base.path();  // nothing listens there
+            Database::open(servidor);
+        });
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ui->messages.size(), size_t(1));
+        QVERIFY(ui->messages[0].text.contains("Unable to complete network request"));
+        QVERIFY(conexao() != antes);
+        DM().disconnect();
     }
 
     void questionBoxSpeaksPortuguese() {
