@@ -6,6 +6,10 @@
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
 
+#include <QHash>
+#include <optional>
+#include <vector>
+
 namespace prestador {
 
 namespace {
@@ -58,7 +62,6 @@ const QString kSqlFontes =
     QStringLiteral("SELECT distinct ") + kAcao +
     QStringLiteral(", B.fongrupo AS CODFONTRECURSOS, A.nempg AS NROEMPENHO, TABORGAO.CODAUDESP AS CODUNIDADE, ") +
     kSomaComReforcos + QStringLiteral(" AS VLRECURSO") + kTabelas + kFiltros + kPositivo + kSemReforco +
-    ChaveEmpenho::filtro(QStringLiteral("A.NEMPG")) +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10, TABORGAO.CODAUDESP, a.pkemp");
 
 const QString kSqlObras =
@@ -67,7 +70,6 @@ const QString kSqlObras =
                    " TABORGAO.CODAUDESP AS CODUNIDADE, ") +
     kSomaComReforcos + QStringLiteral(" AS VLASSOCIADOOBRA") + kTabelas +
     QStringLiteral(" INNER JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo + kSemReforco +
-    ChaveEmpenho::filtro(QStringLiteral("A.NEMPG")) +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10, TABORGAO.CODAUDESP, A.PKEMP");
 
 // Reinforcements are not left out here.
@@ -77,8 +79,33 @@ const QString kSqlCredores =
                    " TABORGAO.CODAUDESP AS CODUNIDADE, ") +
     kSomaComReforcos + QStringLiteral(" AS VLASSOCIADOOBRA") + kTabelas +
     QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo +
-    ChaveEmpenho::filtro(QStringLiteral("A.NEMPG")) +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12, TABORGAO.CODAUDESP, a.pkemp");
+
+// The rows of a level below the commitment, by the commitment's key, in the
+// order the query gives them (its grouping keeps each commitment's rows in the
+// order a query of that commitment alone gives).
+class LinhasPorEmpenho {
+public:
+    void add(const Row& row) {
+        if (const std::optional<QString> k = ChaveEmpenho::texto(row)) m_linhas[*k].push_back(row);
+    }
+    const std::vector<Row>& value(const std::optional<QString>& chave) const {
+        static const std::vector<Row> nenhuma;
+        if (!chave) return nenhuma;
+        const auto it = m_linhas.find(*chave);
+        return it == m_linhas.end() ? nenhuma : *it;
+    }
+
+private:
+    QHash<QString, std::vector<Row>> m_linhas;
+};
+
+LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const QString& sql, const Params& periodo) {
+    ctx.registraSql(kArquivo, registro, sql);
+    LinhasPorEmpenho out;
+    for (const Row& row : ctx.db.query(sql, periodo)) out.add(row);
+    return out;
+}
 
 }  // namespace
 
@@ -86,25 +113,20 @@ void BAL_EMP_TXT(GenerationContext& ctx) {
     const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
     ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
 
-    const int mes = ctx.mes.toInt();
-    const Value entidade(ctx.ent);
     // Every query takes the month three times for the reinforcements, then the
     // entity and the month of the commitment.
-    const Params periodo = {mes, mes, mes, entidade, mes};
-    auto comChave = [&](const ChaveEmpenho& chave) {
-        Params p = periodo;
-        const Params k = chave.parametros();
-        p.insert(p.end(), k.begin(), k.end());
-        return p;
-    };
-
-    Statement fontes = ctx.db.prepare(kSqlFontes);
-    Statement obras = ctx.db.prepare(kSqlObras);
-    Statement credores = ctx.db.prepare(kSqlCredores);
+    const int mes = ctx.mes.toInt();
+    const Params periodo = {mes, mes, mes, Value(ctx.ent), mes};
 
     ctx.registraSql(kArquivo, QStringLiteral("10"), kSqlEmpenhos);
     const Rows empenhos = ctx.db.query(kSqlEmpenhos, periodo);
     const bool temRegistros = !empenhos.empty();
+
+    // The sources, works and creditors of every commitment of the month, each
+    // level read once and looked up by the commitment's ten key values.
+    const LinhasPorEmpenho fontes = leDoMes(ctx, QStringLiteral("11"), kSqlFontes, periodo);
+    const LinhasPorEmpenho obras = leDoMes(ctx, QStringLiteral("12"), kSqlObras, periodo);
+    const LinhasPorEmpenho credores = leDoMes(ctx, QStringLiteral("20"), kSqlCredores, periodo);
 
     for (int i = 0; i < empenhos.size(); ++i) {
         const ChaveEmpenho chave(empenhos[i], true);
@@ -122,24 +144,22 @@ void BAL_EMP_TXT(GenerationContext& ctx) {
             .set("ESPECIFICACAOEMPENHO", TiraEnter(e.text("ESPECIFICACAOEMPENHO").left(200)));
         ctx.out.write(r10);
 
-        const Params porEmpenho = comChave(chave);
-        ctx.registraSql(kArquivo, QStringLiteral("11"), kSqlFontes);
-        for (const Row& f : fontes.query(porEmpenho)) {
+        const std::optional<QString> k = chave.texto();
+        for (const Row& f : fontes.value(k)) {
             verificaFonteRecursos(ctx, f.text("CODFONTRECURSOS"));
             CourtRecord r11 = chave.registro(ctx.out, QStringLiteral("11"));
             r11.set("CODFONTRECURSOS", f.value("CODFONTRECURSOS")).set("VLRECURSO", f.value("VLRECURSO"));
             ctx.out.write(r11);
 
             // The works and their creditors are those of the commitment, not of
-            // the source: each source repeats them.
-            ctx.registraSql(kArquivo, QStringLiteral("12"), kSqlObras);
-            for (const Row& o : obras.query(porEmpenho)) {
+            // the source: each source repeats them, and each work all the
+            // creditor rows.
+            for (const Row& o : obras.value(k)) {
                 CourtRecord r12 = chave.registro(ctx.out, QStringLiteral("12"));
                 r12.set("CODOBRAANO", o.value("CODOBRAANO")).set("VLASSOCIADOOBRA", o.value("VLASSOCIADOOBRA"));
                 ctx.out.write(r12);
 
-                ctx.registraSql(kArquivo, QStringLiteral("20"), kSqlCredores);
-                for (const Row& c : credores.query(porEmpenho)) {
+                for (const Row& c : credores.value(k)) {
                     CourtRecord r20 = chave.registro(ctx.out, QStringLiteral("20"));
                     r20.set("CPFCNPJ", c.value("CPFCNPJ"))
                         .set("NOMECREDOR", c.value("NOMECREDOR"))

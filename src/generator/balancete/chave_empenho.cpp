@@ -45,4 +45,17 @@ Params ChaveEmpenho::parametros() const {
     return p;
 }
 
+std::optional<QString> ChaveEmpenho::texto(const Row& row) {
+    QString out;
+    for (const char* coluna : kColunas) {
+        const Value& v = row.value(coluna);
+        if (v.isNull()) return std::nullopt;
+        QString t = v.toText();
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        out += t;
+        out += QChar(0x1F);
+    }
+    return out;
+}
+
 }  // namespace prestador

@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QString>
+#include <optional>
 
 namespace prestador {
 
@@ -31,6 +32,12 @@ public:
     static QString filtro(const QString& colunaEmpenho);
     // The values for filtro(), in its order, as the commitment's row holds them.
     Params parametros() const;
+
+    // The ten values of a row as one text, compared as filtro() compares them
+    // (trailing blanks do not count); none when one of them is null, which
+    // matches nothing.
+    static std::optional<QString> texto(const Row& row);
+    std::optional<QString> texto() const { return texto(m_row); }
 
 private:
     Row m_row;

@@ -181,14 +181,13 @@ TEST(BalEmpAnl, SqlMemoHeadersBeforeEachQuery) {
         EXPECT_EQ(f.gen.ctx.sqlMemo[i], " ");
         headers << f.gen.ctx.sqlMemo[i + 1];
     }
-    EXPECT_EQ(headers.count("-- ### EMP - Registro 10 ###"), 1);
-    // One per commitment (five "10" records), one per source (seven) and one per work.
-    EXPECT_EQ(headers.count("-- ### EMP - Registro 11 ###"), 5);
-    EXPECT_EQ(headers.count("-- ### EMP - Registro 12 ###"), 7);
-    EXPECT_EQ(headers.count("-- ### EMP - Registro 20 ###"), 1);
+    // EMP reads each level once for the whole month; ANL runs its sources per
+    // annulment (four "10" records) and its works per source (six "11").
+    EXPECT_EQ(headers.mid(0, 4), (QStringList{"-- ### EMP - Registro 10 ###", "-- ### EMP - Registro 11 ###",
+                                              "-- ### EMP - Registro 12 ###", "-- ### EMP - Registro 20 ###"}));
     EXPECT_EQ(headers.count("-- ### ANL - Registro 10 ###"), 1);
     EXPECT_EQ(headers.count("-- ### ANL - Registro 11 ###"), 4);
     EXPECT_EQ(headers.count("-- ### ANL - Registro 12 ###"), 6);
-    EXPECT_EQ(headers.first(), "-- ### EMP - Registro 10 ###");
+    EXPECT_EQ(headers.size(), 4 + 1 + 4 + 6);
     EXPECT_FALSE(f.gen.ctx.sqlMemo.join('\n').contains("'03'"));  // values go as parameters
 }
