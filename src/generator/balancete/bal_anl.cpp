@@ -1,6 +1,7 @@
 #include "generator/balancete/bal_anl.h"
 
 #include "generator/balancete/chave_empenho.h"
+#include "generator/balancete/linhas_por_empenho.h"
 #include "generator/balancete/verificacao_codigos.h"
 #include "generator/court_layouts.h"
 #include "generator/field_format.h"
@@ -23,9 +24,25 @@ const QString kFiltros = QStringLiteral(
     " WHERE B.extra = 'N' AND CAST(coalesce(A.vadem,0) AS numeric(14,2)) < 0 AND C.EMPRESA = ?"
     " AND EXTRACT(MONTH FROM A.DATAE) = ? AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.mexer FROM cadcli)");
 
-// The annulments of one commitment on one date.
-const QString kFiltrosAnulacao =
-    kFiltros + ChaveEmpenho::filtro(QStringLiteral("DES.NEMPG")) + QStringLiteral(" AND A.DATAE = ? AND DES.PKEMP = ?");
+// The key of an annulment in the queries of its sources and works: the
+// commitment's ten key values, the annulment date and the commitment. Both
+// queries read the whole month and group by these columns after their own.
+const QString kChaveAnulacao = QStringLiteral(
+    ", B.programa AS CODPROGRAMA, C.codaudesp AS CODORGAO, TABORGAO.CODAUDESP AS CODUNIDADE, B.funcao AS CODFUNCAO,"
+    " B.subfuncao AS CODSUBFUNCAO, SUBSTRING(B.projativ FROM 1 FOR 1) AS NATUREZAACAO,"
+    " SUBSTRING(B.projativ FROM 2 FOR 4) AS NROPROJATIV,"
+    " B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTODESPESA, B.DESDOBRO AS SUBELEMENTO,"
+    " DES.NEMPG AS NROEMPENHO, A.DATAE AS DTANULACAO, DES.PKEMP");
+const QString kAgrupaAnulacao = QStringLiteral(
+    ", B.programa, C.codaudesp, TABORGAO.CODAUDESP, B.funcao, B.subfuncao, SUBSTRING(B.projativ FROM 1 FOR 1),"
+    " SUBSTRING(B.projativ FROM 2 FOR 4), B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO, B.DESDOBRO, DES.NEMPG,"
+    " A.DATAE, DES.PKEMP");
+
+std::optional<QString> chaveAnulacao(const Row& row) {
+    const std::optional<QString> empenho = ChaveEmpenho::texto(row);
+    if (!empenho) return std::nullopt;
+    return *empenho + row.date("DTANULACAO").toString(Qt::ISODate) + QChar(0x1F) + row.text("PKEMP");
+}
 
 // VLORIGINAL: the commitment's own value plus its reinforcements up to the month.
 const QString kSqlAnulacoes = QStringLiteral(
@@ -51,17 +68,17 @@ const QString kSqlAnulacoes = QStringLiteral(
 const QString kSqlFontes = QStringLiteral(
     "SELECT B.fongrupo AS CODFONTRECURSOS, COALESCE(cast(DES.vadem as numeric(14,2)),0) AS VLEMPFONTE,"
     " SUM(COALESCE(cast(a.vadem as numeric(14,2)),0)*-1) AS VLANULACAOFONTE") +
-    kTabelas + kFiltrosAnulacao +
-    QStringLiteral(" GROUP BY B.fongrupo, COALESCE(cast(DES.vadem as numeric(14,2)),0)");
+    kChaveAnulacao + kTabelas + kFiltros +
+    QStringLiteral(" GROUP BY B.fongrupo, COALESCE(cast(DES.vadem as numeric(14,2)),0)") + kAgrupaAnulacao;
 
 const QString kSqlObras = QStringLiteral(
     "SELECT CAST(COALESCE(A.codobra||E.ano,0) AS VARCHAR(8)) AS CODOBRAANO,"
     " SUM(COALESCE(cast(a.vadem as numeric(14,2)),0)) * -1 AS VALOR") +
-    kTabelas + QStringLiteral(" INNER JOIN cadobra E ON E.sequencial = A.codobra") + kFiltrosAnulacao +
+    kChaveAnulacao + kTabelas + QStringLiteral(" INNER JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros +
     QStringLiteral(
     " GROUP BY B.programa, C.codaudesp, B.orgao, B.funcao, B.subfuncao, substr(B.projativ,1,1),"
     " substr(B.projativ,2,4), B.CATEGORIA, B.GRUPO, B.MODALIDADE, B.ELEMENTO, B.desdobro, A.nempg, D.nome,"
-    " COALESCE(D.insmf,0), B.fongrupo, TABORGAO.CODAUDESP, COALESCE(A.codobra||E.ano,0)");
+    " COALESCE(D.insmf,0), B.fongrupo, TABORGAO.CODAUDESP, COALESCE(A.codobra||E.ano,0)") + kAgrupaAnulacao;
 
 }  // namespace
 
@@ -72,12 +89,16 @@ void BAL_ANL_TXT(GenerationContext& ctx) {
     const int mes = ctx.mes.toInt();
     const Value entidade(ctx.ent);
 
-    Statement fontes = ctx.db.prepare(kSqlFontes);
-    Statement obras = ctx.db.prepare(kSqlObras);
-
     ctx.registraSql(kArquivo, QStringLiteral("10"), kSqlAnulacoes);
     const Rows anulacoes = ctx.db.query(kSqlAnulacoes, {mes, entidade, mes});
     const bool temRegistros = !anulacoes.empty();
+
+    // The sources and works of every annulment of the month, each read once and
+    // looked up by the annulment's key.
+    ctx.registraSql(kArquivo, QStringLiteral("11"), kSqlFontes);
+    const LinhasPorEmpenho fontes(ctx.db.query(kSqlFontes, {entidade, mes}), chaveAnulacao);
+    ctx.registraSql(kArquivo, QStringLiteral("12"), kSqlObras);
+    const LinhasPorEmpenho obras(ctx.db.query(kSqlObras, {entidade, mes}), chaveAnulacao);
 
     // Annulments of one date are numbered 1, 2, 3 ... in the order written;
     // the number starts again at 1 when the date changes from the row before.
@@ -105,14 +126,8 @@ void BAL_ANL_TXT(GenerationContext& ctx) {
             .set("ESPECIFICACAOEMPENHO", TiraEnter(a.text("ESPECIFICACAOEMPENHO")));
         ctx.out.write(r10);
 
-        Params daAnulacao = {entidade, mes};
-        const Params k = chave.parametros();
-        daAnulacao.insert(daAnulacao.end(), k.begin(), k.end());
-        daAnulacao.push_back(a.value("DTANULACAO"));
-        daAnulacao.push_back(a.value("PKEMP"));
-
-        ctx.registraSql(kArquivo, QStringLiteral("11"), kSqlFontes);
-        for (const Row& f : fontes.query(daAnulacao)) {
+        const std::optional<QString> k = chaveAnulacao(a);
+        for (const Row& f : fontes.de(k)) {
             verificaFonteRecursos(ctx, f.text("CODFONTRECURSOS"));
             CourtRecord r11 = chave.registro(ctx.out, QStringLiteral("11"));
             r11.set("CODFONTRECURSOS", f.value("CODFONTRECURSOS"))
@@ -122,8 +137,7 @@ void BAL_ANL_TXT(GenerationContext& ctx) {
 
             // The works of the annulment, whatever the source: every source
             // repeats them.
-            ctx.registraSql(kArquivo, QStringLiteral("12"), kSqlObras);
-            for (const Row& o : obras.query(daAnulacao)) {
+            for (const Row& o : obras.de(k)) {
                 CourtRecord r12 = chave.registro(ctx.out, QStringLiteral("12"));
                 r12.set("DTANULACAO", a.value("DTANULACAO"))
                     .set("CODOBRAANO", o.value("CODOBRAANO"))

@@ -1,14 +1,11 @@
 #include "generator/balancete/bal_emp.h"
 
 #include "generator/balancete/chave_empenho.h"
+#include "generator/balancete/linhas_por_empenho.h"
 #include "generator/balancete/verificacao_codigos.h"
 #include "generator/court_layouts.h"
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
-
-#include <QHash>
-#include <optional>
-#include <vector>
 
 namespace prestador {
 
@@ -58,6 +55,8 @@ const QString kSqlEmpenhos =
                    " coalesce(D.insmf,0) AS CPFCNPJ, A.PRODU AS ESPECIFICACAOEMPENHO") +
     kTabelas + kFiltros + kSemReforco + kPositivo;
 
+// The sources of every commitment of the month, grouped by each commitment's
+// key (its first ten columns with CODUNIDADE), the source and the commitment.
 const QString kSqlFontes =
     QStringLiteral("SELECT distinct ") + kAcao +
     QStringLiteral(", B.fongrupo AS CODFONTRECURSOS, A.nempg AS NROEMPENHO, TABORGAO.CODAUDESP AS CODUNIDADE, ") +
@@ -81,30 +80,9 @@ const QString kSqlCredores =
     QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12, TABORGAO.CODAUDESP, a.pkemp");
 
-// The rows of a level below the commitment, by the commitment's key, in the
-// order the query gives them (its grouping keeps each commitment's rows in the
-// order a query of that commitment alone gives).
-class LinhasPorEmpenho {
-public:
-    void add(const Row& row) {
-        if (const std::optional<QString> k = ChaveEmpenho::texto(row)) m_linhas[*k].push_back(row);
-    }
-    const std::vector<Row>& value(const std::optional<QString>& chave) const {
-        static const std::vector<Row> nenhuma;
-        if (!chave) return nenhuma;
-        const auto it = m_linhas.find(*chave);
-        return it == m_linhas.end() ? nenhuma : *it;
-    }
-
-private:
-    QHash<QString, std::vector<Row>> m_linhas;
-};
-
 LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const QString& sql, const Params& periodo) {
     ctx.registraSql(kArquivo, registro, sql);
-    LinhasPorEmpenho out;
-    for (const Row& row : ctx.db.query(sql, periodo)) out.add(row);
-    return out;
+    return LinhasPorEmpenho(ctx.db.query(sql, periodo), [](const Row& r) { return ChaveEmpenho::texto(r); });
 }
 
 }  // namespace
@@ -145,7 +123,7 @@ void BAL_EMP_TXT(GenerationContext& ctx) {
         ctx.out.write(r10);
 
         const std::optional<QString> k = chave.texto();
-        for (const Row& f : fontes.value(k)) {
+        for (const Row& f : fontes.de(k)) {
             verificaFonteRecursos(ctx, f.text("CODFONTRECURSOS"));
             CourtRecord r11 = chave.registro(ctx.out, QStringLiteral("11"));
             r11.set("CODFONTRECURSOS", f.value("CODFONTRECURSOS")).set("VLRECURSO", f.value("VLRECURSO"));
@@ -154,12 +132,12 @@ void BAL_EMP_TXT(GenerationContext& ctx) {
             // The works and their creditors are those of the commitment, not of
             // the source: each source repeats them, and each work all the
             // creditor rows.
-            for (const Row& o : obras.value(k)) {
+            for (const Row& o : obras.de(k)) {
                 CourtRecord r12 = chave.registro(ctx.out, QStringLiteral("12"));
                 r12.set("CODOBRAANO", o.value("CODOBRAANO")).set("VLASSOCIADOOBRA", o.value("VLASSOCIADOOBRA"));
                 ctx.out.write(r12);
 
-                for (const Row& c : credores.value(k)) {
+                for (const Row& c : credores.de(k)) {
                     CourtRecord r20 = chave.registro(ctx.out, QStringLiteral("20"));
                     r20.set("CPFCNPJ", c.value("CPFCNPJ"))
                         .set("NOMECREDOR", c.value("NOMECREDOR"))

@@ -30,21 +30,6 @@ CourtRecord ChaveEmpenho::registro(const CourtFileWriter& out, const QString& ti
     return record;
 }
 
-QString ChaveEmpenho::filtro(const QString& colunaEmpenho) {
-    return QStringLiteral(" AND B.PROGRAMA = ? AND C.CODAUDESP = ? AND TABORGAO.CODAUDESP = ? AND B.FUNCAO = ?"
-                          " AND B.SUBFUNCAO = ? AND SUBSTRING(B.projativ FROM 1 FOR 1) = ?"
-                          " AND SUBSTRING(B.projativ FROM 2 FOR 4) = ?"
-                          " AND B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO = ? AND B.DESDOBRO = ? AND ") +
-           colunaEmpenho + QStringLiteral(" = ?");
-}
-
-Params ChaveEmpenho::parametros() const {
-    Params p;
-    p.reserve(kColunas.size());
-    for (const char* coluna : kColunas) p.push_back(m_row.value(coluna));
-    return p;
-}
-
 std::optional<QString> ChaveEmpenho::texto(const Row& row) {
     QString out;
     for (const char* coluna : kColunas) {

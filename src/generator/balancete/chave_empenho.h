@@ -16,7 +16,7 @@ class CourtRecord;
 // gives them (columns CODPROGRAMA, CODORGAO, CODUNIDADE, CODFUNCAO,
 // CODSUBFUNCAO, NATUREZAACAO, NROPROJATIV, ELEMENTODESPESA, SUBELEMENTO,
 // NROEMPENHO). The records written under a commitment repeat them, and the
-// queries of those records select the commitment's rows by them.
+// rows of those records are found by them.
 class ChaveEmpenho {
 public:
     // With `aparados`, the nature, number, element, sub-element and commitment
@@ -27,13 +27,8 @@ public:
     // A new record of the open file with the ten fields filled.
     CourtRecord registro(const CourtFileWriter& out, const QString& tipo) const;
 
-    // " AND B.PROGRAMA = ? ... AND <colunaEmpenho> = ?": the rows of this
-    // commitment (B the expenditure ficha, C the entity, TABORGAO the unit).
-    static QString filtro(const QString& colunaEmpenho);
-    // The values for filtro(), in its order, as the commitment's row holds them.
-    Params parametros() const;
-
-    // The ten values of a row as one text, compared as filtro() compares them
+    // The ten values of a row as one text, to find the rows of the levels below
+    // that belong to the commitment: compared as the database compares them
     // (trailing blanks do not count); none when one of them is null, which
     // matches nothing.
     static std::optional<QString> texto(const Row& row);

@@ -172,7 +172,7 @@ TEST(BalEmpAnl, MonthWithoutCommitmentsGivesEmptyFiles) {
     EXPECT_EQ(f.gen.files.row(0).linhas, "1");
 }
 
-TEST(BalEmpAnl, SqlMemoHeadersBeforeEachQuery) {
+TEST(BalEmpAnl, SqlMemoHeadersBeforeTheQueries) {
     Empenhos f;
     BAL_EMP_TXT(f.gen.ctx);
     BAL_ANL_TXT(f.gen.ctx);
@@ -181,13 +181,10 @@ TEST(BalEmpAnl, SqlMemoHeadersBeforeEachQuery) {
         EXPECT_EQ(f.gen.ctx.sqlMemo[i], " ");
         headers << f.gen.ctx.sqlMemo[i + 1];
     }
-    // EMP reads each level once for the whole month; ANL runs its sources per
-    // annulment (four "10" records) and its works per source (six "11").
-    EXPECT_EQ(headers.mid(0, 4), (QStringList{"-- ### EMP - Registro 10 ###", "-- ### EMP - Registro 11 ###",
-                                              "-- ### EMP - Registro 12 ###", "-- ### EMP - Registro 20 ###"}));
-    EXPECT_EQ(headers.count("-- ### ANL - Registro 10 ###"), 1);
-    EXPECT_EQ(headers.count("-- ### ANL - Registro 11 ###"), 4);
-    EXPECT_EQ(headers.count("-- ### ANL - Registro 12 ###"), 6);
-    EXPECT_EQ(headers.size(), 4 + 1 + 4 + 6);
+    // Each level is read once for the whole month.
+    EXPECT_EQ(headers, (QStringList{"-- ### EMP - Registro 10 ###", "-- ### EMP - Registro 11 ###",
+                                    "-- ### EMP - Registro 12 ###", "-- ### EMP - Registro 20 ###",
+                                    "-- ### ANL - Registro 10 ###", "-- ### ANL - Registro 11 ###",
+                                    "-- ### ANL - Registro 12 ###"}));
     EXPECT_FALSE(f.gen.ctx.sqlMemo.join('\n').contains("'03'"));  // values go as parameters
 }
