@@ -1,12 +1,15 @@
 #include "app/window_catalogue.h"
 
+#include "generator/generator_window.h"
+
 namespace prestador {
 
 const std::vector<WindowEntry>& windowCatalogue() {
     using How = WindowEntry::How;
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("SICOM"), QStringLiteral("Analisador Web"), How::Special, {}},
-        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild, {}},
+        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild,
+         [](QWidget* parent) -> QWidget* { return TFrmGeraSicom::criar(parent); }},
         {QStringLiteral("SICOM"), QStringLiteral("Gerador XML"), How::Special, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Categoria Econômica"), How::Modal, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Municipio"), How::Modal, {}},
