@@ -33,31 +33,12 @@ int analisarCommand(const QStringList& args) {
         {QStringLiteral("ini"), QStringLiteral("Arquivo de configuração (ZUNA.INI)."), QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("mes"), QStringLiteral("Mês de referência (01 a 12)."), QStringLiteral("MM")});
     p.addOption({QStringLiteral("entidade"), QStringLiteral("Código da entidade."), QStringLiteral("N")});
+    if (const int status = parseOptions(p, args); status >= 0) return status;
     QTextStream err(stderr);
     QTextStream out(stdout);
-    if (!p.parse(args)) {
-        err << p.errorText() << "\n";
-        return BadArguments;
-    }
-    if (p.isSet(QStringLiteral("help"))) {
-        out << p.helpText();
-        return Ok;
-    }
-    if (!p.positionalArguments().isEmpty()) {
-        err << "Argumento inesperado: " << p.positionalArguments().first() << "\n";
-        return BadArguments;
-    }
-    bool ok = false;
-    const int mes = p.value(QStringLiteral("mes")).toInt(&ok);
-    if (!ok || mes < 1 || mes > 12) {
-        err << "Informe o mês de referência (01 a 12): --mes MM\n";
-        return BadArguments;
-    }
-    const int entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
-    if (!ok) {
-        err << "Informe o código da entidade: --entidade N\n";
-        return BadArguments;
-    }
+    int mes = 0;
+    int entidade = 0;
+    if (!readMonthAndEntity(p, mes, entidade)) return BadArguments;
     if (p.isSet(QStringLiteral("ini"))) {
         const QString ini = p.value(QStringLiteral("ini"));
         if (!QFileInfo(ini).isFile()) {

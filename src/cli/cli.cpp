@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ const std::vector<Command>& commands() {
         {"demo", "cria uma instalação de demonstração: demo --pasta DIR [--porte pequeno|grande] [--substituir]",
          demoCommand},
         {"analisar", "análise de inconsistências do mês: analisar --ini ZUNA.INI --mes MM --entidade N", analisarCommand},
+        {"gerar", "gera os arquivos do SICOM: gerar --ini ZUNA.INI [--ppaloa] [--balancete] --mes MM --entidade N --saida DIR [--sem-zip] [--ignorar-rateio]", gerarCommand},
     };
     return list;
 }
@@ -30,6 +32,39 @@ void usage(QTextStream& out) {
 }
 
 }  // namespace
+
+int parseOptions(QCommandLineParser& p, const QStringList& args) {
+    QTextStream err(stderr);
+    if (!p.parse(args)) {
+        err << p.errorText() << "\n";
+        return BadArguments;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << p.helpText();
+        return Ok;
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        err << "Argumento inesperado: " << p.positionalArguments().first() << "\n";
+        return BadArguments;
+    }
+    return -1;
+}
+
+bool readMonthAndEntity(const QCommandLineParser& p, int& mes, int& entidade) {
+    QTextStream err(stderr);
+    bool ok = false;
+    mes = p.value(QStringLiteral("mes")).toInt(&ok);
+    if (!ok || mes < 1 || mes > 12) {
+        err << "Informe o mês de referência (01 a 12): --mes MM\n";
+        return false;
+    }
+    entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
+    if (!ok) {
+        err << "Informe o código da entidade: --entidade N\n";
+        return false;
+    }
+    return true;
+}
 
 int run(const QStringList& arguments) {
     QTextStream err(stderr);
