@@ -30,7 +30,9 @@ bool CatalogoBalancetes::sairGrupo(Interaction& ui) {
         return false;
     }
     const Rows r = m_db.query(
-        QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO LIKE ? ORDER BY VINGRUPO"), {grupo + '%'});
+        QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO STARTING WITH CAST(? AS VARCHAR(20)) "
+                       "ORDER BY VINGRUPO"),
+        {grupo});
     if (!r.empty()) {
         m_vinculo.nomeGrupo = r.first().text("VINGRUPONOME");
         return false;
@@ -46,9 +48,9 @@ bool CatalogoBalancetes::sairCodigo(Interaction& ui) {
         m_vinculo.nomeCodigo.clear();
         return false;
     }
-    const Rows r = m_db.query(QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO LIKE ? AND "
-                                             "VINCODIGO LIKE ? ORDER BY VINGRUPO, VINCODIGO"),
-                              {m_vinculo.grupo.trimmed() + '%', codigo + '%'});
+    const Rows r = m_db.query(QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO STARTING WITH CAST(? AS VARCHAR(20)) "
+                       "AND VINCODIGO STARTING WITH CAST(? AS VARCHAR(20)) ORDER BY VINGRUPO, VINCODIGO"),
+        {m_vinculo.grupo.trimmed(), codigo});
     if (!r.empty()) {
         m_vinculo.nomeCodigo = r.first().text("VINCODIGONOME");
         return false;

@@ -161,21 +161,19 @@ void TFrmAnexosTCE::mostrarVinculo() {
 }
 
 void TFrmAnexosTCE::sairGrupo() {
-    if (m_saindo) return;
-    m_saindo = true;
-    m_catalogo.setGrupo(m_edVingrupo->text());
-    const bool pesquisar = m_catalogo.sairGrupo(m_ui);
-    mostrarVinculo();
-    m_saindo = false;
-    if (pesquisar) consultarVinculo();
+    sairCampo(&CatalogoBalancetes::sairGrupo);
 }
 
 void TFrmAnexosTCE::sairCodigo() {
-    if (m_saindo) return;
+    sairCampo(&CatalogoBalancetes::sairCodigo);
+}
+
+void TFrmAnexosTCE::sairCampo(bool (CatalogoBalancetes::*sair)(Interaction&)) {
+    if (m_saindo) return;  // the message box takes the focus away from the field
     m_saindo = true;
     m_catalogo.setGrupo(m_edVingrupo->text());
     m_catalogo.setCodigo(m_edVinCodigo->text());
-    const bool pesquisar = m_catalogo.sairCodigo(m_ui);
+    const bool pesquisar = (m_catalogo.*sair)(m_ui);
     mostrarVinculo();
     m_saindo = false;
     if (pesquisar) consultarVinculo();

@@ -67,6 +67,7 @@ private:
     void montarTela();
     void mudarMes(int indice);
     void mostrarVinculo();
+    void sairCampo(bool (CatalogoBalancetes::*sair)(Interaction&));
     void selecionar();
 
     std::unique_ptr<Interaction> m_propria;
