@@ -1,5 +1,8 @@
 #include "app/message_box_interaction.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +73,14 @@ int MessageBoxInteraction::choose(const QString& caption, const QString& text, c
     for (const QString& b : buttons) botoes << box.addButton(b, QMessageBox::ActionRole);
     box.exec();
     return static_cast<int>(botoes.indexOf(box.clickedButton()));
+}
+
+void MessageBoxInteraction::progress(int, int, int) {
+    static QElapsedTimer since;
+    if (!since.isValid() || since.elapsed() >= 30) {
+        QCoreApplication::processEvents();
+        since.restart();
+    }
 }
 
 }  // namespace prestador

@@ -19,7 +19,9 @@ public:
     void message(Icon icon, const QString& caption, const QString& text) override;
     bool ask(const QString& caption, const QString& text, Answer defaultAnswer = Answer::No) override;
     int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
-    void progress(int, int, int) override {}
+    // Lets pending events through (at most every few milliseconds), so windows
+    // repaint and their buttons stay clickable during long work.
+    void progress(int, int, int) override;
 
     // The text as a box shows it: CR LF and lone CR become line breaks.
     static QString displayText(const QString& text);

@@ -8,6 +8,7 @@
 #include "reports/report_printer.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -109,7 +110,15 @@ int relatorioCommand(const QStringList& args) {
         err << "Informe --" << o << "\n";
         return BadArguments;
     };
+    if (!p.positionalArguments().isEmpty()) {
+        err << "Argumento inesperado: " << p.positionalArguments().first() << "\n";
+        return BadArguments;
+    }
     if (!p.isSet(QStringLiteral("ini"))) return falta("ini");
+    if (!QFileInfo(p.value(QStringLiteral("ini"))).isFile()) {
+        err << "Arquivo de configuração não encontrado: " << p.value(QStringLiteral("ini")) << "\n";
+        return BadArguments;
+    }
     if (catalogo.isEmpty()) return falta("catalogo");
     if (!p.isSet(QStringLiteral("item"))) return falta("item");
     const bool lrf = catalogo == QLatin1String("lrf");
