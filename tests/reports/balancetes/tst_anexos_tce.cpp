@@ -1,7 +1,9 @@
+#include "app/window_catalogue.h"
 #include "data/data_module.h"
 #include "reports/balancetes/frm_anexos_tce.h"
 #include "reports/balancetes/grupo_filtro_entidade.h"
 #include "reports/balancetes/municipio_teste.h"
+#include "reports/lrf/frm_lrf_simples.h"
 #include "reports/report_printer.h"
 #include "support/qtest_main.h"
 #include "support/scripted_interaction.h"
@@ -171,6 +173,28 @@ private slots:
         QCOMPARE(acoes[2]->text(), QString("&Restaurar Layout Padrão"));
         w->ListView1()->setCurrentItem(w->ListView1()->topLevelItem(8));
         QVERIFY(!w->popupLigado());
+    }
+
+    void theMainWindowOpensBothCatalogues() {
+        DM().useDatabase(m_db->db(), "2016");
+        int abertas = 0;
+        for (const WindowEntry& e : windowCatalogue()) {
+            if (e.button != "Balancete Mensal" && e.button != "LRF Simples") continue;
+            QVERIFY(e.create);
+            std::unique_ptr<QWidget> w(e.create(nullptr));
+            if (e.button == "Balancete Mensal") {
+                auto* c = qobject_cast<TFrmAnexosTCE*>(w.get());
+                QVERIFY(c);
+                QCOMPARE(c->catalogo().ano(), 2016);
+                QCOMPARE(c->windowTitle(), QString("Balancetes Mensais"));
+            } else {
+                QVERIFY(qobject_cast<lrf::TFrmLRFSimples*>(w.get()));
+                QCOMPARE(w->windowTitle(), QString("LRF - Simples"));
+            }
+            ++abertas;
+        }
+        QCOMPARE(abertas, 2);
+        DM().useDatabase(Database(), QString());
     }
 
     void restoringTheLayoutClosesTheCatalogue() {
