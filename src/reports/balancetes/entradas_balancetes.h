@@ -24,6 +24,15 @@ class CatalogoBalancetes;
 // (after telling the user). A dialog entry creates its modal window
 // (`abrirDialogo`). An entry whose function is still empty is listed but
 // opens nothing: to add a report, fill its function in entradasBalancetes().
+//
+// A report's `montar` reads everything from the catalogue: the period
+// (c.periodo().inicio to c.DtFim()), the resource-link and entity conditions
+// for the alias of its main table (c.filtros("DESPES"): text to append to the
+// WHERE clause and the values to bind after the report's own), the heading
+// (c.cabecalho("RELAÇÃO DE EMPENHOS EMITIDOS - MÊS DE ")) and the signatures
+// (c.assinaturas()), printed with MolduraRelatorio; when its rules say there
+// is nothing to print it calls ui.information("Nada a imprimir!") and returns
+// std::nullopt. TermoConferenciaCaixa is the worked example.
 struct EntradaBalancete {
     enum class Acao { Relatorio, Mensagem, Dialogo };
 

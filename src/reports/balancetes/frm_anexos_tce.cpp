@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -170,12 +171,14 @@ void TFrmAnexosTCE::sairCodigo() {
 
 void TFrmAnexosTCE::sairCampo(bool (CatalogoBalancetes::*sair)(Interaction&)) {
     if (m_saindo) return;  // the message box takes the focus away from the field
-    m_saindo = true;
-    m_catalogo.setGrupo(m_edVingrupo->text());
-    m_catalogo.setCodigo(m_edVinCodigo->text());
-    const bool pesquisar = (m_catalogo.*sair)(m_ui);
-    mostrarVinculo();
-    m_saindo = false;
+    bool pesquisar = false;
+    {
+        const QScopedValueRollback<bool> saindo(m_saindo, true);
+        m_catalogo.setGrupo(m_edVingrupo->text());
+        m_catalogo.setCodigo(m_edVinCodigo->text());
+        pesquisar = (m_catalogo.*sair)(m_ui);
+        mostrarVinculo();
+    }
     if (pesquisar) consultarVinculo();
 }
 
