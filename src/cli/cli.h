@@ -30,5 +30,6 @@ bool readMonthAndEntity(const QCommandLineParser& parser, int& mes, int& entidad
 int demoCommand(const QStringList& args);
 int analisarCommand(const QStringList& args);
 int gerarCommand(const QStringList& args);
+int relatorioCommand(const QStringList& args);
 
 }  // namespace prestador::cli
