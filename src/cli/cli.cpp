@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
 #include <functional>
 #include <map>
@@ -36,39 +35,6 @@ void usage(QTextStream& out) {
 }
 
 }  // namespace
-
-int parseOptions(QCommandLineParser& p, const QStringList& args) {
-    QTextStream err(stderr);
-    if (!p.parse(args)) {
-        err << p.errorText() << "\n";
-        return BadArguments;
-    }
-    if (p.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << p.helpText();
-        return Ok;
-    }
-    if (!p.positionalArguments().isEmpty()) {
-        err << "Argumento inesperado: " << p.positionalArguments().first() << "\n";
-        return BadArguments;
-    }
-    return -1;
-}
-
-bool readMonthAndEntity(const QCommandLineParser& p, int& mes, int& entidade) {
-    QTextStream err(stderr);
-    bool ok = false;
-    mes = p.value(QStringLiteral("mes")).toInt(&ok);
-    if (!ok || mes < 1 || mes > 12) {
-        err << "Informe o mês de referência (01 a 12): --mes MM\n";
-        return false;
-    }
-    entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
-    if (!ok) {
-        err << "Informe o código da entidade: --entidade N\n";
-        return false;
-    }
-    return true;
-}
 
 int run(const QStringList& arguments) {
     QTextStream err(stderr);

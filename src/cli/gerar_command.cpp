@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_support.h"
 #include "data/data_module.h"
 #include "data/installation.h"
 #include "errors/app_exception.h"
@@ -6,18 +7,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace prestador::cli {
 
 namespace {
-
-QString linhas(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
 
 // The run's user on the console: notices go to the standard output, warnings
 // and errors to the error output, in full. Questions get the answer that stops
@@ -29,18 +23,18 @@ public:
 
     void message(Icon icon, const QString& caption, const QString& text) override {
         if (icon == Icon::Information) {
-            QTextStream(stdout) << linhas(text) << "\n";
+            QTextStream(stdout) << consoleText(text) << "\n";
         } else {
-            QTextStream(stderr) << caption << ": " << linhas(text) << "\n";
+            QTextStream(stderr) << caption << ": " << consoleText(text) << "\n";
         }
     }
     bool ask(const QString& caption, const QString& text, Answer) override {
-        QTextStream(stdout) << caption << ": " << linhas(text) << "\n  -> Não\n";
+        QTextStream(stdout) << caption << ": " << consoleText(text) << "\n  -> Não\n";
         return false;
     }
     int choose(const QString& caption, const QString& text, const QStringList& buttons) override {
         QTextStream out(stdout);
-        out << caption << ": " << linhas(text) << "\n";
+        out << caption << ": " << consoleText(text) << "\n";
         if (m_ignorarRateio || buttons.isEmpty()) {
             out << "  -> caixa fechada sem resposta (--ignorar-rateio)\n";
             return -1;
@@ -75,7 +69,7 @@ int gerarCommand(const QStringList& args) {
         "entidade, análise de inconsistências ou rateio de pagamentos), 3 em caso de erro e 64 para opções "
         "inválidas."));
     p.addHelpOption();
-    p.addOption({QStringLiteral("ini"), QStringLiteral("Arquivo de configuração (ZUNA.INI)."), QStringLiteral("arquivo")});
+    addIniOption(p);
     p.addOption({QStringLiteral("ppaloa"), QStringLiteral("Gera os arquivos do PPA/LOA.")});
     p.addOption({QStringLiteral("balancete"), QStringLiteral("Gera os arquivos do BALANCETE do mês.")});
     p.addOption({QStringLiteral("mes"), QStringLiteral("Mês de referência (01 a 12)."), QStringLiteral("MM")});
@@ -84,7 +78,7 @@ int gerarCommand(const QStringList& args) {
     p.addOption({QStringLiteral("sem-zip"), QStringLiteral("Não compacta os arquivos gerados.")});
     p.addOption({QStringLiteral("ignorar-rateio"),
                  QStringLiteral("Segue a geração apesar dos problemas de rateio de pagamentos.")});
-    if (const int status = parseOptions(p, args); status >= 0) return status;
+    if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
     QTextStream out(stdout);
     const bool ppaLoa = p.isSet(QStringLiteral("ppaloa"));
@@ -100,16 +94,7 @@ int gerarCommand(const QStringList& args) {
         err << "Informe a pasta dos arquivos: --saida DIR\n";
         return BadArguments;
     }
-    if (!p.isSet(QStringLiteral("ini"))) {
-        err << "Informe o arquivo de configuração: --ini ZUNA.INI\n";
-        return BadArguments;
-    }
-    const QString ini = p.value(QStringLiteral("ini"));
-    if (!QFileInfo(ini).isFile()) {
-        err << "Arquivo de configuração não encontrado: " << ini << "\n";
-        return BadArguments;
-    }
-    Installation::setConfigFile(ini);
+    if (!useIniOption(p, true)) return BadArguments;
 
     // The output folder as the window's folder box holds it: with its separator.
     QString saida = p.value(QStringLiteral("saida"));
@@ -125,9 +110,8 @@ int gerarCommand(const QStringList& args) {
     verificaAppException();
     int status = Failed;
     try {
-        bool terminar = false;
-        DM().connect(ui, [&terminar] { terminar = true; });
-        if (!terminar) {
+        const DatabaseSession session(ui);
+        if (session.ok()) {
             GeracaoSicom geracao(DM().Conexao(), ui, CaminhoDB(QStringLiteral("D")), CaminhoDB(QStringLiteral("TD")));
 
             PedidoGeracao pedido;
@@ -190,7 +174,6 @@ int gerarCommand(const QStringList& args) {
         status = Failed;
     }
     out.flush();
-    DM().disconnect();
     return status;
 }
 
