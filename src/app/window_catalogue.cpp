@@ -1,12 +1,17 @@
 #include "app/window_catalogue.h"
 
+#include "generator/generator_window.h"
+#include "reports/balancetes/frm_anexos_tce.h"
+#include "reports/lrf/frm_lrf_simples.h"
+
 namespace prestador {
 
 const std::vector<WindowEntry>& windowCatalogue() {
     using How = WindowEntry::How;
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("SICOM"), QStringLiteral("Analisador Web"), How::Special, {}},
-        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild, {}},
+        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild,
+         [](QWidget* parent) -> QWidget* { return TFrmGeraSicom::criar(parent); }},
         {QStringLiteral("SICOM"), QStringLiteral("Gerador XML"), How::Special, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Categoria Econômica"), How::Modal, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Municipio"), How::Modal, {}},
@@ -26,8 +31,10 @@ const std::vector<WindowEntry>& windowCatalogue() {
         {QStringLiteral("Cadastros"), QStringLiteral("Anexo XXXIII"), How::Modal, {}},
         {QStringLiteral("Cadastros"), QStringLiteral("Anexo XXXIV"), How::Modal, {}},
         {QStringLiteral("Relatórios"), QStringLiteral("Anexos"), How::Child, {}},
-        {QStringLiteral("Relatórios"), QStringLiteral("Balancete Mensal"), How::Child, {}},
-        {QStringLiteral("Relatórios"), QStringLiteral("LRF Simples"), How::Child, {}},
+        {QStringLiteral("Relatórios"), QStringLiteral("Balancete Mensal"), How::Child,
+         [](QWidget* parent) -> QWidget* { return new balancetes::TFrmAnexosTCE(parent); }},
+        {QStringLiteral("Relatórios"), QStringLiteral("LRF Simples"), How::Child,
+         [](QWidget* parent) -> QWidget* { return new lrf::TFrmLRFSimples(parent); }},
     };
     return entries;
 }

@@ -6,6 +6,9 @@
 #include "generator/balancete/bal_lqd.h"
 #include "generator/generation_context.h"
 
+#include "generator/balancete/bal_ide.h"
+#include "generator/balancete/bal_orgao.h"
+
 namespace prestador {
 
 const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
@@ -25,8 +28,8 @@ const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
 
 const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
-        {FileSet::Balancete, QStringLiteral("IDE"), {}},
-        {FileSet::Balancete, QStringLiteral("ORGAO"), {}},
+        {FileSet::Balancete, QStringLiteral("IDE"), BAL_IDE_TXT},
+        {FileSet::Balancete, QStringLiteral("ORGAO"), BAL_ORGAO_TXT},
         {FileSet::Balancete, QStringLiteral("REC"), {}},
         {FileSet::Balancete, QStringLiteral("ARC"), {}},
         {FileSet::Balancete, QStringLiteral("DSP"), {}},
