@@ -74,7 +74,7 @@ TEST_F(GerarCli, FullRunWritesZipsAndRecords) {
         unzip.start("unzip", {"-Z1", zip});
         unzip.waitForFinished();
         EXPECT_EQ(QString::fromLocal8Bit(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-                  (QStringList{"IDE.TXT", "ORGAO.TXT"}));
+                  arquivosDoMes(FileSet::Balancete));
         unzip.start("unzip", {"-t", zip});
         unzip.waitForFinished();
         EXPECT_EQ(unzip.exitCode(), 0);

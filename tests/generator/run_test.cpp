@@ -186,8 +186,10 @@ TEST(GeracaoSicom, FullRunPacksTheSetAndRecordsIt) {
     EXPECT_TRUE(g.ui.questions.isEmpty());
 
     // The files of the month, listed as they were closed.
-    ASSERT_EQ(g.run.arquivos().size(), 2);
-    EXPECT_EQ(fechados, (QList<int>{0, 1}));
+    const int escritos = static_cast<int>(arquivosDoMes(FileSet::PpaLoa).size() + arquivosDoMes(FileSet::Balancete).size());
+    ASSERT_EQ(g.run.arquivos().size(), escritos);
+    ASSERT_EQ(fechados.size(), escritos);
+    for (int i = 0; i < escritos; ++i) EXPECT_EQ(fechados[i], i);
     EXPECT_EQ(g.run.arquivos().row(0).arquivo, QString("IDE.TXT"));
     EXPECT_EQ(g.run.arquivos().row(0).tipoArquivo, QString("BALANCETE"));
     EXPECT_EQ(g.run.arquivos().row(0).data, QString("05/04/2016"));
@@ -246,7 +248,7 @@ TEST(GeracaoSicom, FilesWithErrorsAreCountedAndTheLogIsKept) {
         EXPECT_EQ(g.run.log().size(), 2);
         EXPECT_EQ(g.run.arquivos().row(1).status, QString("COM ERROS!"));
         // Without zipping the text files stay.
-        EXPECT_EQ(g.arquivos("Balancete"), (QStringList{"IDE.TXT", "ORGAO.TXT"}));
+        EXPECT_EQ(g.arquivos("Balancete"), arquivosDoMes(FileSet::Balancete));
         EXPECT_FALSE(QDir(g.saida + "PPA_LOA").exists());
         EXPECT_EQ(g.registrosDeGeracao(), 1);
         arquivoLog = g.run.arquivoLog();
