@@ -555,13 +555,13 @@ void SampleBuilder::amendments() {
     {
         const int up = idx(1, "2010", "3.3.90.30.00"), down = idx(1, "2017", "3.3.90.39.00");
         const Cents v = share(down, 8);
-        decrees.push_back({"015/2016", QDate(m_year, 3, 10), "1251", QDate(m_year, 3, 4), {{up, v, 1}, {down, -v, 1}}});
+        decrees.push_back({QStringLiteral("015/%1").arg(m_year), QDate(m_year, 3, 10), "1251", QDate(m_year, 3, 4), {{up, v, 1}, {down, -v, 1}}});
         const int special = idx(1, "2003", "3.3.90.35.00"), from = idx(1, "2003", "3.3.90.39.00");
         const Cents s = 9000000LL * f;
         decrees.push_back(
-            {"016/2016", QDate(m_year, 3, 22), "1252", QDate(m_year, 3, 18), {{special, s, 1}, {from, -s, 1}}});
+            {QStringLiteral("016/%1").arg(m_year), QDate(m_year, 3, 22), "1252", QDate(m_year, 3, 18), {{special, s, 1}, {from, -s, 1}}});
         const int excess = idx(1, "2004", "3.3.90.30.00", 1);
-        decrees.push_back({"017/2016", QDate(m_year, 3, 28), "1234", QDate(m_year - 1, 12, 15), {{excess, share(excess, 5), 2}}});
+        decrees.push_back({QStringLiteral("017/%1").arg(m_year), QDate(m_year, 3, 28), "1234", QDate(m_year - 1, 12, 15), {{excess, share(excess, 5), 2}}});
     }
     // Supplements of the payroll through the year under the budget law.
     const std::vector<std::tuple<int, int, const char*, const char*, const char*, const char*>> later{
@@ -576,7 +576,7 @@ void SampleBuilder::amendments() {
     for (const auto& [month, empresa, upAction, upCatec, downAction, downCatec] : later) {
         const int up = idx(empresa, upAction, upCatec), down = idx(empresa, downAction, downCatec);
         const Cents v = share(down, 10);
-        decrees.push_back({QStringLiteral("%1/2016").arg(n++, 3, 10, QLatin1Char('0')), dayIn(month, 10, 25), "1234",
+        decrees.push_back({QStringLiteral("%1/%2").arg(n++, 3, 10, QLatin1Char('0')).arg(m_year), dayIn(month, 10, 25), "1234",
                            QDate(m_year - 1, 12, 15), {{up, v, 1}, {down, -v, 1}}});
     }
 
@@ -608,7 +608,8 @@ void SampleBuilder::amendments() {
 }
 
 // ---------------------------------------------------------------------------
-// The multi-year plan 2014-2017 and its laws
+// The multi-year plan (from two years before the exercise to the year after)
+// and its laws
 
 void SampleBuilder::ppa() {
     step(QStringLiteral("Cadastrando o PPA, a LDO e as ações..."));

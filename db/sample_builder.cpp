@@ -51,7 +51,6 @@ QString ascii(const QString& text) {
 
 SampleBuilder::SampleBuilder(Database& db, const Options& options, Interaction* progress)
     : m_db(db),
-      m_options(options),
       m_progress(progress),
       m_rng(options.seed),
       m_year(options.exercicio),
@@ -167,6 +166,12 @@ QDate SampleBuilder::dayIn(int month, int lo, int hi) {
     return workday(QDate(m_year, month, static_cast<int>(m_rng.between(std::min(lo, last), std::min(hi, last)))));
 }
 
+QString SampleBuilder::yearCode(int number, int width) const {
+    return QStringLiteral("%1/%2").arg(number, width, 10, QLatin1Char('0')).arg(m_year % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString SampleBuilder::contractCode(int number) const { return yearCode(number, 4); }
+
 SampleBuilder::Entity& SampleBuilder::entity(int empresa) {
     for (Entity& e : m_entities)
         if (e.empresa == empresa) return e;
@@ -243,9 +248,12 @@ void SampleBuilder::client() {
             "CPFCON", "TESN", "TES", "DFIN", "DFI", "BLOQBANCO"},
            {"PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL", m_entities[0].cnpj, "Praça da Matriz, 100 - Centro", city,
             QString::number(m_year), 1, SampleCatalogue::MunicipalityCode, mayor, "Prefeito Municipal", mayorCpf,
-            accountant, QStringLiteral("Contador - CRC/MS %1").arg(m_entities[0].signatories[1].crc), accountantCpf,
+            accountant, QStringLiteral("Contador - CRC %1").arg(m_entities[0].signatories[1].crc), accountantCpf,
             treasurer, "Tesoureiro", finance, "Secretário de Administração e Finanças", "N"});
 
+    // Terms of office of four years ending with the exercise, typed as text.
+    const QString mandateStart = QStringLiteral("01/01/%1").arg(m_year - 3);
+    const QString mandateEnd = QStringLiteral("31/12/%1").arg(m_year);
     const char* addresses[] = {"Praça da Matriz, 100", "Rua Dom Aquino, 455", "Avenida Brasil, 1210",
                                "Rua Marechal Rondon, 77"};
     for (Entity& e : m_entities) {
@@ -266,7 +274,7 @@ void SampleBuilder::client() {
             vals.insert(vals.end(), {s.nome, s.cpf, s.rg, "SSP/MS", s.endereco, s.bairro, city, "MS", cityCep, s.fone,
                                      s.email, s.cargo});
             cols << "INIMANDATO_" + x << "FIMMANDATO_" + x;
-            vals.insert(vals.end(), {QStringLiteral("01/01/2013"), QStringLiteral("31/12/2016")});
+            vals.insert(vals.end(), {mandateStart, mandateEnd});
         }
         cols << "CRC_CONT" << "UF_CRC_CONT" << "MATR_ORDENA" << "FILIACAO_AUTORID" << "INIMANDATO_AUTORIDADE"
              << "FIMMANDATO_AUTORIDADE" << "INIMANDATO_CONTADOR" << "FIMMANDATO_CONTADOR" << "INIMANDATO_TESOUREIRO"
@@ -275,8 +283,8 @@ void SampleBuilder::client() {
         vals.insert(vals.end(), {e.signatories[1].crc, "MS", QStringLiteral("%1").arg(m_rng.between(1000, 9999)),
                                  QStringLiteral("%1 e %2").arg(QString::fromUtf8(m_rng.pick(MaleNames)),
                                                                QString::fromUtf8(m_rng.pick(FemaleNames))),
-                                 "01/01/2013", "31/12/2016", "01/01/2013", "31/12/2016", "01/01/2013", "31/12/2016",
-                                 "01/01/2013", "31/12/2016", "01/01/2013", "31/12/2016"});
+                                 mandateStart, mandateEnd, mandateStart, mandateEnd, mandateStart, mandateEnd,
+                                 mandateStart, mandateEnd, mandateStart, mandateEnd});
         insert(QStringLiteral("TABEMPRESA"), cols, vals);
     }
 

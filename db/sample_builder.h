@@ -280,6 +280,10 @@ private:
     int addSupplier(const QString& nome, const QString& insmf, bool person, const QString& fantasia = QString());
     int poolSupplier(int sector);
 
+    // Numbers of the exercise: 0001/16, 000001/16.
+    QString yearCode(int number, int width) const;
+    QString contractCode(int number) const;
+
     // Dates and names.
     QDate workday(QDate d) const;
     QDate dayIn(int month, int lo, int hi);
@@ -295,7 +299,6 @@ private:
     void step(const QString& text);
 
     Database& m_db;
-    Options m_options;
     Interaction* m_progress;
     SampleRandom m_rng;
     SampleLedger m_ledger;

@@ -479,26 +479,26 @@ void SampleBuilder::planScripted() {
         }
         return ci;
     };
-    const size_t pavement = works(idx(1, "1001", "4.4.90.51.00", 0), "0001/16", QDate(m_year, 1, 25), 80);
-    works(idx(1, "1001", "4.4.90.51.00", 30), "0001/16", QDate(m_year, 2, 12), 85);
-    works(idx(1, "1004", "4.4.90.51.00", 24), "0007/16", QDate(m_year, 4, 12), 85, 1);
-    works(idx(1, "1004", "4.4.90.51.00", 0), "0007/16", QDate(m_year, 4, 12), 80, 1);
-    works(idx(1, "1003", "4.4.90.51.00"), "0008/16", QDate(m_year, 5, 9), 85);
-    works(idx(3, "1002", "4.4.90.51.00"), "0005/16", QDate(m_year, 2, 15), 85);
+    const size_t pavement = works(idx(1, "1001", "4.4.90.51.00", 0), contractCode(1), QDate(m_year, 1, 25), 80);
+    works(idx(1, "1001", "4.4.90.51.00", 30), contractCode(1), QDate(m_year, 2, 12), 85);
+    works(idx(1, "1004", "4.4.90.51.00", 24), contractCode(7), QDate(m_year, 4, 12), 85, 1);
+    works(idx(1, "1004", "4.4.90.51.00", 0), contractCode(7), QDate(m_year, 4, 12), 80, 1);
+    works(idx(1, "1003", "4.4.90.51.00"), contractCode(8), QDate(m_year, 5, 9), 85);
+    works(idx(3, "1002", "4.4.90.51.00"), contractCode(5), QDate(m_year, 2, 15), 85);
     m_pavement = pavement;
 
     // March: the amendment of the paving contract is committed.
     {
-        const Contract& k = contract("0001/16");
+        const Contract& k = contract(contractCode(1));
         const size_t ci = contracted(idx(1, "1001", "4.4.90.51.00", 0), k.codigo, QDate(m_year, 3, 18), k.amendment,
-                                     QStringLiteral("Aditivo nº 00001/16 ao contrato %1 - acréscimo de serviços").arg(k.codigo));
+                                     QStringLiteral("Aditivo nº %1 ao contrato %2 - acréscimo de serviços").arg(yearCode(1, 5), k.codigo));
         settle(ci, QDate(m_year, 4, 8), k.amendment, QDate(m_year, 4, 18));
     }
     // The vehicle maintenance contract: monthly commitments until it is
     // rescinded at the end of March.
     {
         const int fi = idx(1, "2017", "3.3.90.39.00");
-        const Contract& k = contract("0002/16");
+        const Contract& k = contract(contractCode(2));
         for (int m = 1; m <= 3; ++m) {
             const QDate d = dayIn(m, 2, 6);
             const size_t ci = contracted(fi, k.codigo, d, k.valor / 12,
@@ -515,7 +515,7 @@ void SampleBuilder::planScripted() {
     {
         const int fi = idx(1, "2010", "3.3.90.30.00");
         m_fichas[static_cast<size_t>(fi)].scripted = true;
-        const Contract& k = contract("0003/16");
+        const Contract& k = contract(contractCode(3));
         for (int m = 1; m <= 12; ++m) {
             const QDate d = dayIn(m, 2, 5);
             const Cents v = std::min(dotac(fi) * 6 / 100, roomAt(m_fichas[static_cast<size_t>(fi)], d));
@@ -531,14 +531,14 @@ void SampleBuilder::planScripted() {
     }
     // A service by exemption from bidding, in March.
     {
-        const Contract& k = contract("0004/16");
+        const Contract& k = contract(contractCode(4));
         const size_t ci = contracted(idx(1, "2003", "3.3.90.39.00"), k.codigo, QDate(m_year, 3, 14), k.valor,
                                      QStringLiteral("Desinsetização e desratização dos prédios públicos - dispensa de licitação"));
         settle(ci, QDate(m_year, 3, 28), k.valor, QDate(m_year, 4, 5));
     }
     // The Câmara's cleaning contract: a global commitment for the year.
     {
-        const Contract& k = contract("0006/16");
+        const Contract& k = contract(contractCode(6));
         const size_t ci = contracted(idx(2, "2001", "3.3.90.39.00"), k.codigo, QDate(m_year, 1, 12), k.valor,
                                      QStringLiteral("Limpeza e conservação do prédio da Câmara Municipal - contrato %1").arg(k.codigo));
         m_commitments[ci].tpem = QStringLiteral("GL");
@@ -551,7 +551,7 @@ void SampleBuilder::planScripted() {
     {
         const int fi = idx(1, "2003", "3.3.90.35.00");
         m_fichas[static_cast<size_t>(fi)].scripted = true;
-        const Contract& k = contract("0009/16");
+        const Contract& k = contract(contractCode(9));
         const QDate date(m_year, 4, 4);
         const size_t ci = contracted(fi, k.codigo, date, k.valor, produFor(Kind::Consulting, m_fichas[static_cast<size_t>(fi)], date));
         for (const QDate& d : {workday(QDate(m_year, 5, 20)), workday(QDate(m_year, 7, 20))})
@@ -599,7 +599,7 @@ void SampleBuilder::planScripted() {
     // - the amendment of the agreement with the APAE committed.
     {
         const size_t ci = commit(idx(1, "2011", "3.3.50.43.00"), QDate(m_year, 3, 21), 1500000 * f, m_named.at("APAE"),
-                                 QStringLiteral("Termo aditivo ao convênio nº 2/2016 com a APAE - ampliação do atendimento"));
+                                 QStringLiteral("Termo aditivo ao convênio nº 2/%1 com a APAE - ampliação do atendimento").arg(m_year));
         m_commitments[ci].convenio = 2;
         settle(ci, QDate(m_year, 3, 29), 1500000 * f, QDate(m_year, 3, 30));
     }
@@ -646,7 +646,7 @@ void SampleBuilder::planFaults() {
     }
     // A contract published only next year.
     {
-        const Contract& k = contractOf(QStringLiteral("0010/16"));
+        const Contract& k = contractOf(contractCode(10));
         const size_t ci = simple(idx(1, "2003", "3.3.90.39.00"), nov.addDays(20), k.valor, k.codif,
                                  QStringLiteral("Serviços de digitalização do arquivo público - contrato %1").arg(k.codigo),
                                  QDate(m_year, 12, 7), QDate(m_year, 12, 15));
@@ -684,7 +684,7 @@ void SampleBuilder::planFaults() {
 
     // The pension fund: a commitment whose creditor is not the contract's.
     {
-        const Contract& k = contractOf(QStringLiteral("0012/16"));
+        const Contract& k = contractOf(contractCode(12));
         int other = poolSupplier(Services);
         while (other == k.codif) other = poolSupplier(Services);
         const size_t ci = simple(idx(4, "2013", "3.3.90.39.00"), QDate(m_year, 5, 16), k.valor, other,

@@ -74,50 +74,50 @@ void SampleBuilder::worksAndContracts() {
     const Cents court = dot(1, "1004", "4.4.90.51.00", 24) * 85 / 100 + dot(1, "1004", "4.4.90.51.00", 0) * 80 / 100;
     const Cents vehicles = dot(1, "2017", "3.3.90.39.00") * 60 / 100 / 1200 * 1200;
     m_contracts = {
-        {"0001/16", 1, poolSupplier(Construction), QDate(y, 1, 20), QDate(y, 1, 25), QDate(y, 12, 31), QDate(y, 1, 22),
+        {contractCode(1), 1, poolSupplier(Construction), QDate(y, 1, 20), QDate(y, 1, 25), QDate(y, 12, 31), QDate(y, 1, 22),
          "Pavimentação asfáltica e drenagem - Bairro Jardim América", "Lei 8.666/93, art. 23, I, c", "OBRA CONCORRENCIA",
          "01", "01", pave, 1, 1},
-        {"0002/16", 1, poolSupplier(Services), QDate(y, 1, 4), QDate(y, 1, 4), QDate(y, 12, 31), QDate(y, 1, 6),
+        {contractCode(2), 1, poolSupplier(Services), QDate(y, 1, 4), QDate(y, 1, 4), QDate(y, 12, 31), QDate(y, 1, 6),
          "Manutenção preventiva e corretiva da frota municipal", "Lei 8.666/93, art. 23, II, b", "MAT / SERV - TOMADA",
          "03", "", vehicles, 0, 2},
-        {"0003/16", 1, poolSupplier(Fuel), QDate(y, 1, 2), QDate(y, 1, 2), QDate(y, 12, 31), QDate(y, 1, 4),
+        {contractCode(3), 1, poolSupplier(Fuel), QDate(y, 1, 2), QDate(y, 1, 2), QDate(y, 12, 31), QDate(y, 1, 4),
          "Fornecimento de combustíveis - ata de registro de preços", "Lei 10.520/2002", "PREGÃO PRESENCIAL", "02", "",
          dot(1, "2010", "3.3.90.30.00") * 72 / 100, 0, 3},
-        {"0004/16", 1, poolSupplier(Services), QDate(y, 3, 10), QDate(y, 3, 14), QDate(y, 6, 30), QDate(y, 3, 11),
+        {contractCode(4), 1, poolSupplier(Services), QDate(y, 3, 10), QDate(y, 3, 14), QDate(y, 6, 30), QDate(y, 3, 11),
          "Desinsetização e desratização de prédios públicos", "DISPENSA", "DISPENSA", "03", "", 780000 * f, 0, 0},
-        {"0005/16", 3, poolSupplier(Construction), QDate(y, 2, 10), QDate(y, 2, 15), QDate(y, 12, 31), QDate(y, 2, 11),
+        {contractCode(5), 3, poolSupplier(Construction), QDate(y, 2, 10), QDate(y, 2, 15), QDate(y, 12, 31), QDate(y, 2, 11),
          "Construção da UBS do Bairro Vila Nova", "Lei 8.666/93, art. 23, I, b", "OBRA TOMADA", "01", "01",
          dot(3, "1002", "4.4.90.51.00") * 85 / 100, 4, 4},
-        {"0006/16", 2, poolSupplier(Services), QDate(y, 1, 8), QDate(y, 1, 12), QDate(y, 12, 31), QDate(y, 1, 9),
+        {contractCode(6), 2, poolSupplier(Services), QDate(y, 1, 8), QDate(y, 1, 12), QDate(y, 12, 31), QDate(y, 1, 9),
          "Limpeza e conservação do prédio da Câmara Municipal", "Lei 8.666/93, art. 23, II, a", "MAT / SERV - CONVITE",
          "03", "", dot(2, "2001", "3.3.90.39.00") * 60 / 100 / 1200 * 1200, 0, 5},
-        {"0007/16", 1, poolSupplier(Construction), QDate(y, 4, 5), QDate(y, 4, 12), QDate(y, 12, 31), QDate(y, 4, 6),
+        {contractCode(7), 1, poolSupplier(Construction), QDate(y, 4, 5), QDate(y, 4, 12), QDate(y, 12, 31), QDate(y, 4, 6),
          "Construção de quadra poliesportiva coberta", "Lei 8.666/93, art. 23, I, b", "OBRA TOMADA", "01", "99", court, 2,
          6},
-        {"0008/16", 1, poolSupplier(Construction), QDate(y, 5, 2), QDate(y, 5, 9), QDate(y, 12, 31), QDate(y, 5, 3),
+        {contractCode(8), 1, poolSupplier(Construction), QDate(y, 5, 2), QDate(y, 5, 9), QDate(y, 12, 31), QDate(y, 5, 3),
          "Ampliação da Escola Municipal Rui Barbosa", "Lei 8.666/93, art. 23, I, a", "OBRA CONVITE", "01", "02",
          dot(1, "1003", "4.4.90.51.00") * 85 / 100, 3, 7},
-        {"0009/16", 1, poolSupplier(Services), QDate(y, 3, 30), QDate(y, 4, 4), QDate(y, 9, 30), QDate(y, 3, 31),
+        {contractCode(9), 1, poolSupplier(Services), QDate(y, 3, 30), QDate(y, 4, 4), QDate(y, 9, 30), QDate(y, 3, 31),
          "Consultoria para revisão do Plano Diretor", "INEXIGIBILIDADE - art. 25, II", "INEXIGIBILIDADE", "03", "",
          9000000 * f * 95 / 100, 0, 0},
         // Published only next year.
-        {"0010/16", 1, poolSupplier(Services), QDate(y, 11, 18), QDate(y, 11, 21), QDate(y, 12, 31), QDate(y + 1, 1, 10),
+        {contractCode(10), 1, poolSupplier(Services), QDate(y, 11, 18), QDate(y, 11, 21), QDate(y, 12, 31), QDate(y + 1, 1, 10),
          "Digitalização do arquivo público municipal", "Lei 8.666/93, art. 23, II, a", "MAT / SERV - CONVITE", "03", "",
          2800000 * f, 0, 8},
         // Its validity ends before it starts.
-        {"0011/16", 4, poolSupplier(Services), QDate(y, 1, 20), QDate(y, 12, 31), QDate(y, 1, 31), QDate(y, 1, 22),
+        {contractCode(11), 4, poolSupplier(Services), QDate(y, 1, 20), QDate(y, 12, 31), QDate(y, 1, 31), QDate(y, 1, 22),
          "Assessoria em investimentos do RPPS", "Lei 8.666/93, art. 23, II, a", "MAT / SERV - CONVITE", "03", "",
          1500000 * f, 0, 9},
-        {"0012/16", 4, poolSupplier(Services), QDate(y, 5, 10), QDate(y, 5, 12), QDate(y, 12, 31), QDate(y, 5, 11),
+        {contractCode(12), 4, poolSupplier(Services), QDate(y, 5, 10), QDate(y, 5, 12), QDate(y, 12, 31), QDate(y, 5, 11),
          "Cálculo atuarial do RPPS", "DISPENSA", "DISPENSA", "03", "", 1200000 * f, 0, 0},
     };
-    contractOf("0001/16").amendment = dot(1, "1001", "4.4.90.51.00", 0) * 8 / 100;
-    contractOf("0002/16").rescisao = QDate(y, 3, 31);
+    contractOf(contractCode(1)).amendment = dot(1, "1001", "4.4.90.51.00", 0) * 8 / 100;
+    contractOf(contractCode(2)).rescisao = QDate(y, 3, 31);
 
     for (const Contract& k : m_contracts) {
         if (!k.numlic) continue;
-        insert("CADLICITACAO", {"NUMLIC", "PROCLIC"}, {k.numlic, QStringLiteral("%1/16").arg(k.numlic, 6, 10, QLatin1Char('0'))});
-        const int sector = k.codigo == QLatin1String("0003/16") ? Fuel
+        insert("CADLICITACAO", {"NUMLIC", "PROCLIC"}, {k.numlic, yearCode(k.numlic, 6)});
+        const int sector = k.codigo == contractCode(3) ? Fuel
                            : k.tipoco == QLatin1String("01")    ? Construction
                                                                 : Services;
         std::vector<int> bidders{k.codif};
@@ -146,26 +146,26 @@ void SampleBuilder::worksAndContracts() {
                {k.codigo, k.empresa, k.codif, QStringLiteral("%1/%2").arg(k.codigo.left(4).mid(1)).arg(y), y, k.assinatura,
                 k.inicio, k.fim, k.publicacao, "Diário Oficial do Município", k.rescisao.isValid() ? Value(k.rescisao) : Value(),
                 k.objeto.left(60), k.objeto + QStringLiteral(", conforme termo de referência e proposta da contratada."),
-                money(k.valor), money(k.amendment + (k.codigo == QLatin1String("0002/16") ? k.valor * 5 / 100 : 0)),
+                money(k.valor), money(k.amendment + (k.codigo == contractCode(2) ? k.valor * 5 / 100 : 0)),
                 k.flegal, k.modali, k.numlic ? Value(k.numlic) : Value(),
-                k.numlic ? Value(QStringLiteral("%1/16").arg(k.numlic, 6, 10, QLatin1Char('0'))) : Value(),
-                k.numlic ? Value(QStringLiteral("%1/16").arg(k.numlic, 3, 10, QLatin1Char('0'))) : Value(),
+                k.numlic ? Value(yearCode(k.numlic, 6)) : Value(),
+                k.numlic ? Value(yearCode(k.numlic, 3)) : Value(),
                 QStringLiteral("PA %1/%2").arg(m_rng.between(100, 999)).arg(y), k.tipoco, text(k.tipocoobra),
                 k.numobra ? Value(k.numobra) : Value(), "P", s.contato.isEmpty() ? s.nome : s.contato,
                 SampleDocuments::cpf(m_rng.between(100000000, 999999999)), money(0), money(0)});
     }
     insert("CONTRATOSADITAMENTO",
            {"CONTRATO", "TERMO", "DTLAN", "VALOR", "DESCRICAO", "VEIC_PUBLICACAO", "DTPUBLICACAO"},
-           {"0001/16", "00001/16", QDate(y, 3, 16), money(contractOf("0001/16").amendment),
+           {contractCode(1), yearCode(1, 5), QDate(y, 3, 16), money(contractOf(contractCode(1)).amendment),
             "Acréscimo de serviços de drenagem pluvial (art. 65, § 1º, da Lei 8.666/93)", "Diário Oficial do Município",
             QDate(y, 3, 18)});
     insert("CONTRATOSADITAMENTO",
            {"CONTRATO", "TERMO", "DTLAN", "VALOR", "DESCRICAO", "VEIC_PUBLICACAO", "DTPUBLICACAO"},
-           {"0002/16", "00001/16", QDate(y, 2, 10), money(contractOf("0002/16").valor * 5 / 100),
+           {contractCode(2), yearCode(1, 5), QDate(y, 2, 10), money(contractOf(contractCode(2)).valor * 5 / 100),
             "Reajuste do valor contratual pelo IPCA", "Diário Oficial do Município", QDate(y, 2, 12)});
     insert("CONTRATOSADITAMENTO",
            {"CONTRATO", "TERMO", "DTLAN", "VALOR", "DATAENCERRAMENTO", "DESCRICAO", "VEIC_PUBLICACAO", "DTPUBLICACAO"},
-           {"0006/16", "00001/16", QDate(y, 7, 1), money(0), QDate(y + 1, 6, 30), "Prorrogação do prazo de vigência",
+           {contractCode(6), yearCode(1, 5), QDate(y, 7, 1), money(0), QDate(y + 1, 6, 30), "Prorrogação do prazo de vigência",
             "Diário Oficial do Legislativo", QDate(y, 7, 4)});
 }
 
@@ -514,7 +514,7 @@ void SampleBuilder::registries() {
             "Atendimento especializado a pessoas com deficiência", "Assistência Social", money(apae),
             "Trimestral - 30 dias/repasse"});
     insert("CADCONVADITAMENTO", {"CONVENIO", "TERMO", "DTLAN", "VALOR", "DESCRICAO"},
-           {2, "00001/16", QDate(y, 3, 21), money(1500000 * f), "Ampliação do número de pessoas atendidas"});
+           {2, yearCode(1, 5), QDate(y, 3, 21), money(1500000 * f), "Ampliação do número de pessoas atendidas"});
 
     // Contracts: what has been committed and liquidated on each.
     for (const Contract& k : m_contracts) {
@@ -653,22 +653,22 @@ void SampleBuilder::annexes() {
     }
     insert("TCEMT_ANX_XXIV",
            {"CODIGO", "ENTIDADE", "LEI", "DATA", "VIGENCIA", "SEGMENTO", "VALOR", "TIPOBENEFICIO", "FINALIDADE"},
-           {0, 1, "1248/2016", QDate(y, 3, 2), QDate(y, 12, 31), "Indústrias instaladas no Distrito Industrial",
+           {0, 1, QStringLiteral("1248/%1").arg(y), QDate(y, 3, 2), QDate(y, 12, 31), "Indústrias instaladas no Distrito Industrial",
             money(12500000), "Isenção de IPTU", "Incentivo à instalação de indústrias e à geração de empregos"});
     insert("TCEMT_ANX_XXV", {"CODIGO", "ENTIDADE", "LEI", "DATA", "VIGENCIA", "EMPRESA"},
-           {0, 1, "1248/2016", QDate(y, 3, 2), QDate(y, 12, 31), "Frigorífico Vale do Sucuriú Ltda"});
+           {0, 1, QStringLiteral("1248/%1").arg(y), QDate(y, 3, 2), QDate(y, 12, 31), "Frigorífico Vale do Sucuriú Ltda"});
     insert("TCEMT_ANX_XXV", {"CODIGO", "ENTIDADE", "LEI", "DATA", "VIGENCIA", "EMPRESA"},
-           {0, 1, "1248/2016", QDate(y, 3, 2), QDate(y, 12, 31), "Laticínios Serra Azul Ltda"});
+           {0, 1, QStringLiteral("1248/%1").arg(y), QDate(y, 3, 2), QDate(y, 12, 31), "Laticínios Serra Azul Ltda"});
     insert("TCEMT_ANX_XXIX", {"CODIGO", "ENTIDADE", "DATA", "PROCESSO", "MOTIVO", "RESPONSAVEL"},
-           {0, 1, QDate(y, 3, 14), "TCE-001/2016", "Omissão na prestação de contas de convênio de 2014",
+           {0, 1, QDate(y, 3, 14), QStringLiteral("TCE-001/%1").arg(y), QStringLiteral("Omissão na prestação de contas de convênio de %1").arg(y - 2),
             entity(1).signatories[4].nome});
     insert("TCEMT_ANX_XXX",
            {"CODIGO", "ENTIDADE", "MES", "ANO", "PROCESSO", "PERIODO", "MOTIVO", "RESPONSAVEL", "CPF", "ENDRESP",
             "CONCLUSAO", "VALOR", "PROCESSO_TCE"},
-           {0, 1, "03", year, "TCE-004/2015", QStringLiteral("01/01/%1 a 31/12/%1").arg(y - 1),
+           {0, 1, "03", year, QStringLiteral("TCE-004/%1").arg(y - 1), QStringLiteral("01/01/%1 a 31/12/%1").arg(y - 1),
             "Desaparecimento de bens patrimoniais", personName(), SampleDocuments::cpf(m_rng.between(100000000, 999999999)),
             address(), "Responsabilidade apurada; valor ressarcido ao erário em parcela única.", money(1840000),
-            "TC/MS 12.345/2015"});
+            QStringLiteral("TC/MS 12.345/%1").arg(y - 1)});
 
     // The pension fund.
     auto receivedFrom = [&](int from, int month, int balco) {
