@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/main_window.h"
 #include "data/data_module.h"
 #include "common/resources.h"
@@ -7,45 +8,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
-namespace {
-
-// Message boxes for the main program (replaced by the shared one when it lands).
-class BoxInteraction : public prestador::Interaction {
-public:
-    void message(Icon icon, const QString& caption, const QString& text) override {
-        QMessageBox box(icon == Icon::Error ? QMessageBox::Critical
-                        : icon == Icon::Warning ? QMessageBox::Warning
-                                                : QMessageBox::Information,
-                        caption, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        box.exec();
-    }
-    bool ask(const QString& caption, const QString& text, Answer def) override {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
-        box.setDefaultButton(def == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    }
-    int choose(const QString& caption, const QString& text, const QStringList& buttons) override {
-        QMessageBox box(QMessageBox::Question, caption, text);
-        QList<QAbstractButton*> list;
-        for (const QString& b : buttons) list << box.addButton(b, QMessageBox::ActionRole);
-        box.exec();
-        return static_cast<int>(list.indexOf(box.clickedButton()));
-    }
-    void progress(int, int, int) override { QCoreApplication::processEvents(); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     prestador::prepareProcessEnvironment();
-    QApplication app(argc, argv);
+    prestador::Application app(argc, argv);
     prestador::initResources();
     QApplication::setApplicationName(QStringLiteral("prestador"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCE/MS - SICOM"));
@@ -68,8 +36,8 @@ int main(int argc, char** argv) {
     parser.process(app);
     if (parser.isSet(ini)) prestador::Installation::setConfigFile(parser.value(ini));
 
-    BoxInteraction ui;
-    prestador::TFrmPrincipalMS8_Sicom window(ui);
+    prestador::TFrmPrincipalMS8_Sicom window(app.interaction());
+    app.interaction().setOwner(&window);
     window.showMaximized();
     if (parser.isSet(capture)) {
         const QString file = parser.value(capture);

@@ -1,0 +1,46 @@
+// The court file writers of both sets, in the order a run writes them. Each
+// writer's entry gets its function when the writer exists.
+#include "generator/generation_context.h"
+
+namespace prestador {
+
+const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
+    static const std::vector<CourtFileGenerator> list = {
+        {FileSet::PpaLoa, QStringLiteral("IDE"), {}},
+        {FileSet::PpaLoa, QStringLiteral("ORGAO"), {}},
+        {FileSet::PpaLoa, QStringLiteral("LPP"), {}},
+        {FileSet::PpaLoa, QStringLiteral("LOC"), {}},
+        {FileSet::PpaLoa, QStringLiteral("UOC"), {}},
+        {FileSet::PpaLoa, QStringLiteral("PRO"), {}},
+        {FileSet::PpaLoa, QStringLiteral("AMP"), {}},
+        {FileSet::PpaLoa, QStringLiteral("DSP"), {}},
+        {FileSet::PpaLoa, QStringLiteral("REC"), {}},
+    };
+    return list;
+}
+
+const std::vector<CourtFileGenerator>& balanceteGenerators() {
+    static const std::vector<CourtFileGenerator> list = {
+        {FileSet::Balancete, QStringLiteral("IDE"), {}},
+        {FileSet::Balancete, QStringLiteral("ORGAO"), {}},
+        {FileSet::Balancete, QStringLiteral("REC"), {}},
+        {FileSet::Balancete, QStringLiteral("ARC"), {}},
+        {FileSet::Balancete, QStringLiteral("DSP"), {}},
+        {FileSet::Balancete, QStringLiteral("AOC"), {}},
+        {FileSet::Balancete, QStringLiteral("COB"), {}},
+        {FileSet::Balancete, QStringLiteral("EMP"), {}},
+        {FileSet::Balancete, QStringLiteral("ANL"), {}},
+        {FileSet::Balancete, QStringLiteral("LQD"), {}},
+        {FileSet::Balancete, QStringLiteral("ALQ"), {}},
+        {FileSet::Balancete, QStringLiteral("EXT"), {}},
+        {FileSet::Balancete, QStringLiteral("OPS"), {}},
+        {FileSet::Balancete, QStringLiteral("AOP"), {}},
+        {FileSet::Balancete, QStringLiteral("RSP"), {}},
+        {FileSet::Balancete, QStringLiteral("CON"), {}},
+        {FileSet::Balancete, QStringLiteral("NTF"), {}},
+        {FileSet::Balancete, QStringLiteral("CTB"), {}},
+    };
+    return list;
+}
+
+}  // namespace prestador
