@@ -105,13 +105,18 @@ const std::vector<SampleCatalogue::RevenueCode>& SampleCatalogue::otherCourtReve
 
 QString SampleCatalogue::courtRevenueCode(const QString& codre) {
     if (codre.startsWith(QLatin1Char('9'))) {
-        const QString d = digitsOf(codre).left(9).leftJustified(9, QLatin1Char('0'));
-        return d.left(5) + QLatin1Char('.') + d.mid(5, 2) + QLatin1Char('.') + d.mid(7, 2);
+        // The deductions for the FUNDEB: "95." and the code deducted from.
+        const QString d = digitsOf(codre).mid(1, 8).leftJustified(8, QLatin1Char('0'));
+        return QStringLiteral("95.") + d.left(4) + QLatin1Char('.') + d.mid(4, 2) + QLatin1Char('.') + d.mid(6, 2);
     }
     return codre.left(10);
 }
 
-QString SampleCatalogue::courtRubric(const QString& codre) { return digitsOf(courtRevenueCode(codre)); }
+QString SampleCatalogue::courtRubric(const QString& codre) {
+    // A deduction's rubric is its court code less the second character.
+    const QString court = courtRevenueCode(codre);
+    return digitsOf(court.startsWith(QLatin1Char('9')) ? court.left(1) + court.mid(2) : court);
+}
 
 const std::vector<SampleCatalogue::CodeName>& SampleCatalogue::functions() {
     static const std::vector<CodeName> list{

@@ -47,9 +47,11 @@ struct SampleCatalogue {
     // is larger than what one municipality needs).
     static const std::vector<RevenueCode>& otherCourtRevenues();
     // The court's code of a suite revenue code, dotted: 1112.02.00.00 gives
-    // 1112.02.00; a deduction 9172.10.10.20 gives 91721.01.02.
+    // 1112.02.00; the deduction 9172.10.10.20 (for the FUNDEB, from
+    // 1721.01.02) gives 95.1721.01.02.
     static QString courtRevenueCode(const QString& codre);
-    // The court rubric as a ficha stores it: the court code without points.
+    // The court rubric as a ficha stores it: the court code without points,
+    // 11120200; a deduction's without its second character, 917210102.
     static QString courtRubric(const QString& codre);
 
     static const std::vector<CodeName>& functions();

@@ -7,7 +7,6 @@
 #include "sample_municipality.h"
 
 #include <QDir>
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -31,6 +30,9 @@ void writeRevenues(const QString& folder) {
     };
     for (const auto& r : SampleCatalogue::revenueCodes()) add(r);
     for (const auto& r : SampleCatalogue::otherCourtRevenues()) add(r);
+    // Headings of the deductions that no ficha may use.
+    rows.emplace(QStringLiteral("90000.00.00"), std::make_pair(QStringLiteral("DEDUÇÕES DA RECEITA"), false));
+    rows.emplace(QStringLiteral("91722.01.00"), std::make_pair(QStringLiteral("Deduções da Participação na Receita dos Estados"), false));
     DataPacketWriter t({{"CODIGO", 20}, {"ESPECIFICACAO", 200}, {"TIPO", 10}});
     for (const auto& [code, row] : rows)
         t.addRow({code, row.first, row.second ? QStringLiteral("Analítica") : QStringLiteral("Sintética")});

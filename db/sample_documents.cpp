@@ -13,19 +13,6 @@ int checkDigit(const QString& digits, const int* weights, int count) {
     return r < 2 ? 0 : 11 - r;
 }
 
-QString onlyDigits(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (c.isDigit()) out.append(c);
-    return out;
-}
-
-bool allEqual(const QString& digits) {
-    for (const QChar c : digits)
-        if (c != digits.front()) return false;
-    return true;
-}
-
 constexpr std::array<int, 10> CpfWeights{11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 constexpr std::array<int, 13> CnpjWeights{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
 
@@ -54,16 +41,6 @@ QString SampleDocuments::cnpj(qint64 root, int branch) {
                                          .arg(branch % 10000, 4, 10, QLatin1Char('0')));
     return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') +
            d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
-}
-
-bool SampleDocuments::isValidCpf(const QString& text) {
-    const QString d = onlyDigits(text);
-    return d.size() == 11 && !allEqual(d) && withCpfDigits(d.left(9)) == d;
-}
-
-bool SampleDocuments::isValidCnpj(const QString& text) {
-    const QString d = onlyDigits(text);
-    return d.size() == 14 && !allEqual(d) && withCnpjDigits(d.left(12)) == d;
 }
 
 }  // namespace prestador::sample

@@ -12,11 +12,6 @@ struct SampleDocuments {
     static QString cpf(qint64 base);
     // `root` the eight digits of the firm, `branch` its four-digit branch.
     static QString cnpj(qint64 root, int branch = 1);
-
-    // The check of the registers: eleven (fourteen) digits, not all equal, both
-    // check digits right; punctuation is ignored.
-    static bool isValidCpf(const QString& text);
-    static bool isValidCnpj(const QString& text);
 };
 
 }  // namespace prestador::sample

@@ -1,5 +1,6 @@
+#include "generator/analysis.h"
+#include "generator/court_table_check.h"
 #include "datapacket_writer.h"
-#include "sample_documents.h"
 #include "sample_municipality.h"
 #include "support/test_env.h"
 
@@ -15,7 +16,6 @@
 
 using namespace prestador;
 using namespace prestador::test;
-using prestador::sample::SampleDocuments;
 
 namespace {
 
@@ -45,13 +45,6 @@ qint64 SampleMunicipality::s_fillMs = 0;
 QDate first(int month) { return QDate(Year, month, 1); }
 QDate last(int month) { return QDate(Year, month, 1).addMonths(1).addDays(-1); }
 
-QString digits(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (c.isDigit()) out.append(c);
-    return out;
-}
-
 // A digest of every user table's rows, independent of the order in which the
 // server returns them.
 QByteArray digest(Database& db) {
@@ -74,101 +67,20 @@ QByteArray digest(Database& db) {
     return hash.result();
 }
 
-// The findings of each of the thirteen checks of the pre-generation analysis
-// for one month and entity.
-std::vector<int> analysis(Database& db, int month, int entity) {
-    std::vector<int> found(14, 0);
-    const QString n = QStringLiteral(" AS N");
-    auto count = [&](const QString& sql, const Params& p) { return static_cast<int>(db.query(sql, p).first().integer("N")); };
-
-    for (const Row& r : db.query(QStringLiteral(
-             "SELECT DESFOR.CODTIP, DESFOR.INSMF FROM DESFOR WHERE EXISTS (SELECT DESPES.CODIF FROM DESPES "
-             "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE EXTRACT(MONTH FROM DESPES.DATAE) = ? "
-             "AND DESDIS.EMPRESA = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND DESPES.CODIF = DESFOR.CODIF)"),
-             {month, entity, Year})) {
-        const QString tip = r.text("CODTIP");
-        const bool ok = tip == QLatin1String("01")   ? SampleDocuments::isValidCnpj(r.text("INSMF"))
-                        : tip == QLatin1String("02") ? SampleDocuments::isValidCpf(r.text("INSMF"))
-                                                     : false;
-        if (!ok) ++found[1];
-    }
-    found[2] = count(QStringLiteral("SELECT COUNT(*)%1 FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                    "WHERE EXTRACT(MONTH FROM DESPES.DATAE) = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? "
-                                    "AND DESPES.ELEMENTO = '51' AND DESPES.CODOBRA IS NULL AND DESDIS.EMPRESA = ?")
-                         .arg(n),
-                     {month, Year, entity});
-    found[3] = count(QStringLiteral("SELECT COUNT(*)%1 FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                    "WHERE DESPES.REFORCO = 'S' AND DESPES.VADEM <> 0 AND DESDIS.EMPRESA = ? "
-                                    "AND EXTRACT(MONTH FROM DESPES.DATAE) = ?")
-                         .arg(n),
-                     {entity, month});
-    found[4] = count(QStringLiteral("SELECT COUNT(*)%1 FROM DESPES A INNER JOIN CADOBRA B ON B.NUMERO = A.CODOBRA "
-                                    "INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE A.ELEMENTO = '51' "
-                                    "AND A.CODOBRA IS NOT NULL AND C.CODLO <> B.CODLO AND EXTRACT(MONTH FROM A.DATAE) = ? "
-                                    "AND C.EMPRESA = ? AND EXTRACT(YEAR FROM A.DATAE) = ?")
-                         .arg(n),
-                     {month, entity, Year});
-    for (const Row& r : db.query(QStringLiteral(
-             "SELECT C.SITUACAO, SUBSTRING(C.CODLO FROM 3 FOR 2) AS CODUNIDADE, C.UNIDADE, C.QUANT, C.DESCRICAO, "
-             "C.LAT_INICIAL, C.LONG_INICIAL, C.LOCALIZACAO FROM CADOBRA C WHERE C.EMPRESA = ?"),
-             {entity})) {
-        for (const char* col : {"SITUACAO", "CODUNIDADE", "DESCRICAO", "LOCALIZACAO", "UNIDADE", "QUANT"})
-            if (r.text(col).trimmed().isEmpty()) ++found[5];
-        for (const char* col : {"LAT_INICIAL", "LONG_INICIAL"})
-            if (r.text(col).trimmed().isEmpty() || digits(r.text(col)).left(8).size() < 8) ++found[5];
-    }
-    found[6] = count(QStringLiteral("SELECT COUNT(*)%1 FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                    "INNER JOIN CONTRATOS D ON D.CODIGO = A.CONTRATO WHERE A.CODIF <> D.CODIF "
-                                    "AND B.EMPRESA = ?")
-                         .arg(n),
-                     {entity});
-    found[7] = count(QStringLiteral("SELECT COUNT(*)%1 FROM CONTRATOS A WHERE A.VIGENI > A.VIGENF AND A.EMPRESA = ?").arg(n),
-                     {entity});
-    found[8] = count(QStringLiteral("SELECT COUNT(*)%1 FROM CONTRATOS A INNER JOIN DESPES C ON C.CONTRATO = A.CODIGO "
-                                    "WHERE EXTRACT(YEAR FROM A.DTPUBL) > ? AND A.EMPRESA = ? "
-                                    "AND EXTRACT(MONTH FROM C.DATAE) = ? AND EXTRACT(YEAR FROM C.DATAE) = ?")
-                         .arg(n),
-                     {Year, entity, month, Year});
-    found[9] = db.query(QStringLiteral("SELECT A.ORDPG FROM ORDPAG A INNER JOIN SUBORD B ON B.ORDPG = A.ORDPG "
-                                       "INNER JOIN DESSUB C ON C.PKEMP = B.PKEMP AND C.NUMSUB = B.NUMSUB "
-                                       "INNER JOIN DESPES D ON D.PKEMP = C.PKEMP INNER JOIN DESDIS E ON E.FICHA = D.FICHA "
-                                       "WHERE A.COMP = 'S' AND EXTRACT(MONTH FROM A.DTPAG) = ? "
-                                       "AND EXTRACT(YEAR FROM A.DTPAG) = ? AND E.EMPRESA = ? GROUP BY 1 "
-                                       "HAVING CAST(SUM(COALESCE(A.DESCO, 0)) AS NUMERIC(14,2)) = "
-                                       "CAST(SUM(C.VADEM) AS NUMERIC(14,2))"),
-                        {month, Year, entity})
-                   .size();
-    found[10] = count(QStringLiteral("SELECT COUNT(*)%1 FROM ORDPAG A INNER JOIN SUBORD B ON B.ORDPG = A.ORDPG "
-                                     "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
-                                     "WHERE EXTRACT(MONTH FROM A.DTPAG) = ? AND D.EMPRESA = ? "
-                                     "AND TRIM(COALESCE(A.PRODU, '')) = ''")
-                          .arg(n),
-                      {month, entity});
-    found[11] = count(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN TIPO_TCE IS NULL THEN 1 ELSE 0 END) + "
-                                     "SUM(CASE WHEN SUBTIPO_TCE IS NULL THEN 1 ELSE 0 END), 0)%1 FROM EXTRA "
-                                     "WHERE BALCO NOT LIKE '3211%' AND EMPRESA = ?")
-                          .arg(n),
-                      {entity});
-    for (const Row& r : db.query(QStringLiteral("SELECT A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT FROM DESPES A "
-                                                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                                "WHERE B.BALCO LIKE '3211%' AND B.EMPRESA = ?"),
-                                 {entity}))
-        found[12] += (r.text("CODLO_ANT").trimmed().size() < 6) + (r.text("CFPRO_ANT").trimmed().size() < 21) +
-                     (r.text("CATEC_ANT").trimmed().size() < 12);
-    std::map<QString, int> accounts;
-    for (const Row& r : db.query(QStringLiteral("SELECT A.CONTA FROM DESCON A WHERE A.EMPRESA = ? AND A.BALCO NOT LIKE '3111%'"),
-                                 {entity}))
-        ++accounts[digits(r.text("CONTA"))];
-    for (const auto& [number, times] : accounts)
-        if (times > 1) found[13] += times;
-    return found;
+// The pre-generation analysis of one month and entity: the report's lines.
+QStringList analysis(Database& db, int month, int entity, bool* found) {
+    SilentInteraction ui;
+    AnaliseInconsistencias a(db, ui);
+    *found = a.ANALISAR(QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')), entity);
+    return a.linhas();
 }
 
-std::vector<int> checksWithFindings(const std::vector<int>& found) {
-    std::vector<int> out;
-    for (int i = 1; i < static_cast<int>(found.size()); ++i)
-        if (found[static_cast<size_t>(i)]) out.push_back(i);
-    return out;
+int checksPassed(const QStringList& report) { return static_cast<int>(report.filter(QStringLiteral("Verificação OK...")).size()); }
+
+bool hasLine(const QStringList& report, const QString& start, const QString& end = QString()) {
+    for (const QString& l : report)
+        if (l.startsWith(start) && l.endsWith(end)) return true;
+    return false;
 }
 
 // The apportionment checks that a run makes before the monthly files: paid
@@ -338,18 +250,39 @@ TEST_F(SampleMunicipality, ConfigurationIsComplete) {
 }
 
 TEST_F(SampleMunicipality, AnalysisPassesWhereDocumentedAndFindsTheKeptFaults) {
+    bool found = false;
     for (int month = 1; month <= 12; ++month) {
-        const auto prefeitura = checksWithFindings(analysis(db(), month, 1));
-        if (month == 11)
-            EXPECT_EQ(prefeitura, (std::vector<int>{1, 2, 3, 4, 8, 9, 10}));
-        else
-            EXPECT_TRUE(prefeitura.empty()) << "mês " << month << ": verificação " << prefeitura.front();
-        EXPECT_TRUE(checksWithFindings(analysis(db(), month, 2)).empty()) << month;
-        EXPECT_TRUE(checksWithFindings(analysis(db(), month, 3)).empty()) << month;
+        const QStringList prefeitura = analysis(db(), month, 1, &found);
+        EXPECT_EQ(found, month == 11) << "mês " << month << "\n" << prefeitura.join('\n').toStdString();
+        for (int entity : {2, 3}) {
+            analysis(db(), month, entity, &found);
+            EXPECT_FALSE(found) << "mês " << month << ", entidade " << entity;
+        }
     }
-    EXPECT_EQ(checksWithFindings(analysis(db(), 3, 4)), (std::vector<int>{5, 6, 7, 11, 12, 13}));
-    const auto nov = analysis(db(), 11, 1);
-    EXPECT_EQ(nov[1], 2);  // one invalid CNPJ, one invalid CPF
+
+    // November: seven checks find the month's faults.
+    const QStringList nov = analysis(db(), 11, 1, &found);
+    EXPECT_EQ(checksPassed(nov), 6);
+    EXPECT_TRUE(hasLine(nov, "Fornecedor: ", " - Comercial Horizonte de Materiais Ltda com o CNPJ inválido"));
+    EXPECT_TRUE(hasLine(nov, "Fornecedor: ", " - Pedro Henrique Lima Falcão com o CPF inválido"));
+    EXPECT_TRUE(hasLine(nov, "Empenho: ", "/OR com o campo \"Obra\" não informado"));
+    EXPECT_TRUE(hasLine(nov, "Encontrados Empenhos de Reforço dentro do mês."));
+    EXPECT_TRUE(hasLine(nov, "Empenho: ", " - Unid.Executora da Obra (0204001) diferente da Unid.Executora do Empenho (0203001)"));
+    EXPECT_TRUE(hasLine(nov, "Contrato: 0010/16 com a Data de Publicação ("));
+    EXPECT_TRUE(hasLine(nov, "Ordem de Pagamento: ", " com o Valor de Pagamento não pode ser igual ao Valor de Desconto."));
+    EXPECT_TRUE(hasLine(nov, "Ordem de Pagamento: ", " com o campo Histórico vazio."));
+
+    // The pension fund: six checks find its registers' faults in any month.
+    const QStringList fund = analysis(db(), 3, 4, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(checksPassed(fund), 7);
+    EXPECT_TRUE(hasLine(fund, "Obra: 000005/2016 com o campo \"Situação\" não informado"));
+    EXPECT_TRUE(hasLine(fund, "Obra: 000005/2016 com o campo \"Latitude Inicial\" inválido"));
+    EXPECT_FALSE(fund.filter(QStringLiteral(") diferente do fornecedor do contrato (")).isEmpty());
+    EXPECT_TRUE(hasLine(fund, "Contrato: 0011/16 com a Data Inicial maior que a Data Final da Vigência."));
+    EXPECT_TRUE(hasLine(fund, "Ficha Extra: ", " sem informção do SubTipo."));
+    EXPECT_TRUE(hasLine(fund, "Empenho: ", " com Unidade Executora inválida."));
+    EXPECT_TRUE(hasLine(fund, "Conta ZUNA: 456789 --- Conta no SICOM: 456789"));
 }
 
 TEST_F(SampleMunicipality, MarchOfThePrefeituraGivesEveryMonthlyFileRecords) {
@@ -487,31 +420,34 @@ TEST_F(SampleMunicipality, CourtTablesParseAndHoldTheCodesTheDatabaseUses) {
         return out;
     };
 
-    std::map<QString, QString> rubrics;  // without points -> type
+    // Revenue rubrics: the court code without points, a deduction's also
+    // without its second character; the fichas carry analytic ones only.
+    std::map<QString, QString> rubrics, deductions;  // rubric -> type
     for (const auto& row : load(QStringLiteral("MS_Receitas.xml"))) {
-        EXPECT_TRUE(row.at("CODIGO").contains(QLatin1Char('.')));
+        const QString code = row.at("CODIGO");
+        EXPECT_TRUE(code.contains(QLatin1Char('.')));
         EXPECT_FALSE(row.at("ESPECIFICACAO").isEmpty());
-        rubrics[QString(row.at("CODIGO")).remove(QLatin1Char('.'))] = row.at("TIPO");
+        rubrics[QString(code).remove(QLatin1Char('.'))] = row.at("TIPO");
+        deductions[QString(code.left(1) + code.mid(2)).remove(QLatin1Char('.'))] = row.at("TIPO");
     }
-    for (const Row& r : db().query("SELECT DISTINCT COD_MS FROM RECDIS WHERE EXTRA = 'N'"))
-        EXPECT_EQ(rubrics[r.text("COD_MS")], QStringLiteral("Analítica")) << r.text("COD_MS").toStdString();
+    CourtTableCheck check(folder);
+    for (const Row& r : db().query("SELECT DISTINCT COD_MS FROM RECDIS WHERE EXTRA = 'N'")) {
+        const QString rubric = r.text("COD_MS");
+        EXPECT_TRUE(check.Valida_Campos_Arquivos(rubric, "R")) << rubric.toStdString();
+        EXPECT_EQ((rubric.startsWith('9') ? deductions : rubrics)[rubric], QStringLiteral("Analítica")) << rubric.toStdString();
+    }
     EXPECT_EQ(rubrics[QStringLiteral("900000000")], QStringLiteral("Sintética"));
     EXPECT_EQ(rubrics[QStringLiteral("917220100")], QStringLiteral("Sintética"));
 
-    std::set<QString> sources = codes(QStringLiteral("MS_Fontes_Recursos.xml"), QStringLiteral("Codigo"));
-    for (const QString& c : codes(QStringLiteral("MS_fonte_recursos_indireta_fundos.xml"), QStringLiteral("Codigo")))
-        sources.insert(c);
+    // Sources of funds, functions and sub-functions, as the run checks them.
+    EXPECT_FALSE(codes(QStringLiteral("MS_fonte_recursos_indireta_fundos.xml"), QStringLiteral("Codigo")).empty());
     for (const Row& r : db().query("SELECT DISTINCT FONGRUPO FROM DESDIS WHERE EXTRA = 'N'"))
-        EXPECT_TRUE(sources.count(QStringLiteral("%1").arg(r.integer("FONGRUPO"), 2, 10, QLatin1Char('0'))))
+        EXPECT_TRUE(check.Valida_Campos_Arquivos(QStringLiteral("%1").arg(r.integer("FONGRUPO"), 2, 10, QLatin1Char('0')), "F"))
             << r.integer("FONGRUPO");
-    EXPECT_TRUE(sources.count(QStringLiteral("51"))) << "a source of the funds' table is used";
-
-    const auto functions = codes(QStringLiteral("MS_Funcao.xml"), QStringLiteral("Codigo"));
-    const auto subfunctions = codes(QStringLiteral("MS_SubFuncao.xml"), QStringLiteral("Codigo"));
     for (const Row& r : db().query("SELECT FUNCAO, SUBFUNCAO FROM DESDIS WHERE EXTRA = 'N' UNION "
                                    "SELECT FUNCAO, SUBFUNCAO FROM PPA_ACOES")) {
-        EXPECT_TRUE(functions.count(r.text("FUNCAO"))) << r.text("FUNCAO").toStdString();
-        EXPECT_TRUE(subfunctions.count(r.text("SUBFUNCAO"))) << r.text("SUBFUNCAO").toStdString();
+        EXPECT_TRUE(check.Valida_Campos_Arquivos(r.text("FUNCAO"), "FC")) << r.text("FUNCAO").toStdString();
+        EXPECT_TRUE(check.Valida_Campos_Arquivos(r.text("SUBFUNCAO"), "SF")) << r.text("SUBFUNCAO").toStdString();
     }
 
     const QString municipality = db().query("SELECT COD_MUNIC FROM CADCLI").first().text("COD_MUNIC");
