@@ -1,5 +1,6 @@
 #include "app/window_catalogue.h"
 
+#include "generator/generator_window.h"
 #include "reports/balancetes/frm_anexos_tce.h"
 #include "reports/lrf/frm_lrf_simples.h"
 
@@ -9,7 +10,8 @@ const std::vector<WindowEntry>& windowCatalogue() {
     using How = WindowEntry::How;
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("SICOM"), QStringLiteral("Analisador Web"), How::Special, {}},
-        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild, {}},
+        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild,
+         [](QWidget* parent) -> QWidget* { return TFrmGeraSicom::criar(parent); }},
         {QStringLiteral("SICOM"), QStringLiteral("Gerador XML"), How::Special, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Categoria Econômica"), How::Modal, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Municipio"), How::Modal, {}},
