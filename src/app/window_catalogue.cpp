@@ -9,6 +9,8 @@
 #include "config/municipio_window.h"
 #include "data/data_module.h"
 #include "data/installation.h"
+#include "reports/balancetes/frm_anexos_tce.h"
+#include "reports/lrf/frm_lrf_simples.h"
 
 namespace prestador {
 
@@ -53,8 +55,10 @@ const std::vector<WindowEntry>& windowCatalogue() {
         {QStringLiteral("Cadastros"), QStringLiteral("Anexo XXXIII"), How::Modal, {}},
         {QStringLiteral("Cadastros"), QStringLiteral("Anexo XXXIV"), How::Modal, {}},
         {QStringLiteral("Relatórios"), QStringLiteral("Anexos"), How::Child, {}},
-        {QStringLiteral("Relatórios"), QStringLiteral("Balancete Mensal"), How::Child, {}},
-        {QStringLiteral("Relatórios"), QStringLiteral("LRF Simples"), How::Child, {}},
+        {QStringLiteral("Relatórios"), QStringLiteral("Balancete Mensal"), How::Child,
+         [](QWidget* parent) -> QWidget* { return new balancetes::TFrmAnexosTCE(parent); }},
+        {QStringLiteral("Relatórios"), QStringLiteral("LRF Simples"), How::Child,
+         [](QWidget* parent) -> QWidget* { return new lrf::TFrmLRFSimples(parent); }},
     };
     return entries;
 }

@@ -18,6 +18,11 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"demo", "cria uma instalação de demonstração: demo --pasta DIR [--porte pequeno|grande] [--substituir]",
          demoCommand},
+        {"analisar", "análise de inconsistências do mês: analisar --ini ZUNA.INI --mes MM --entidade N", analisarCommand},
+        {"relatorio", "gera um relatório em arquivo: relatorio --ini ZUNA.INI --catalogo balancetes|lrf --item N "
+                      "(--mes MM | --bimestre B) [--entidade N] [--vinculo GRUPO[/CODIGO]] (--pdf|--xlsx|--csv) F; "
+                      "--lista",
+         relatorioCommand},
     };
     return list;
 }
