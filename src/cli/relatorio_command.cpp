@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_support.h"
 #include "data/data_module.h"
 #include "data/installation.h"
 #include "reports/balancetes/catalogo_balancetes.h"
@@ -15,16 +16,6 @@
 namespace prestador::cli {
 
 namespace {
-
-// Messages of the reports go to the error output; questions are answered No.
-class ConsoleMessages : public SilentInteraction {
-public:
-    void message(Icon, const QString& caption, const QString& text) override {
-        QTextStream(stderr) << caption << ": " << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << "\n";
-        ++count;
-    }
-    int count = 0;
-};
 
 void listar(QTextStream& out, const QString& catalogo) {
     if (catalogo.isEmpty() || catalogo == QLatin1String("balancetes")) {
@@ -59,11 +50,6 @@ struct Saida {
     QString arquivo;
 };
 
-// Disconnects the data module when the command ends, however it ends.
-struct Desconecta {
-    ~Desconecta() { DM().disconnect(); }
-};
-
 }  // namespace
 
 int relatorioCommand(const QStringList& args) {
@@ -71,7 +57,7 @@ int relatorioCommand(const QStringList& args) {
     p.setApplicationDescription(QStringLiteral("Gera um relatório dos catálogos Balancetes Mensais ou LRF - Simples "
                                                "em arquivo, sem janelas."));
     p.addHelpOption();
-    p.addOption({QStringLiteral("ini"), QStringLiteral("Arquivo de configuração (ZUNA.INI)."), QStringLiteral("arquivo")});
+    addIniOption(p);
     p.addOption({QStringLiteral("catalogo"), QStringLiteral("balancetes ou lrf."), QStringLiteral("catalogo")});
     p.addOption({QStringLiteral("item"), QStringLiteral("Posição do relatório na lista (veja --lista)."),
                  QStringLiteral("N")});
@@ -85,16 +71,9 @@ int relatorioCommand(const QStringList& args) {
     p.addOption({QStringLiteral("xlsx"), QStringLiteral("Grava em planilha XLSX."), QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("csv"), QStringLiteral("Grava em CSV."), QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("lista"), QStringLiteral("Lista os relatórios e quais estão construídos.")});
+    if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
     QTextStream out(stdout);
-    if (!p.parse(args)) {
-        err << p.errorText() << "\n";
-        return BadArguments;
-    }
-    if (p.isSet(QStringLiteral("help"))) {
-        out << p.helpText();
-        return Ok;
-    }
     const QString catalogo = p.value(QStringLiteral("catalogo"));
     if (!catalogo.isEmpty() && catalogo != QLatin1String("balancetes") && catalogo != QLatin1String("lrf")) {
         err << "Catálogo inválido: " << catalogo << " (use balancetes ou lrf)\n";
@@ -110,15 +89,8 @@ int relatorioCommand(const QStringList& args) {
         err << "Informe --" << o << "\n";
         return BadArguments;
     };
-    if (!p.positionalArguments().isEmpty()) {
-        err << "Argumento inesperado: " << p.positionalArguments().first() << "\n";
-        return BadArguments;
-    }
     if (!p.isSet(QStringLiteral("ini"))) return falta("ini");
-    if (!QFileInfo(p.value(QStringLiteral("ini"))).isFile()) {
-        err << "Arquivo de configuração não encontrado: " << p.value(QStringLiteral("ini")) << "\n";
-        return BadArguments;
-    }
+    if (!useIniOption(p, true)) return BadArguments;
     if (catalogo.isEmpty()) return falta("catalogo");
     if (!p.isSet(QStringLiteral("item"))) return falta("item");
     const bool lrf = catalogo == QLatin1String("lrf");
@@ -185,11 +157,8 @@ int relatorioCommand(const QStringList& args) {
 
     ConsoleMessages ui;
     try {
-        Installation::setConfigFile(p.value(QStringLiteral("ini")));
-        const Desconecta desconecta;
-        bool terminar = false;
-        DM().connect(ui, [&terminar] { terminar = true; });
-        if (terminar) return Failed;
+        const DatabaseSession session(ui);
+        if (!session.ok()) return Failed;
         Database& db = DM().Conexao();
         const int ano = DM().ExercicioAtual().toInt();
 
