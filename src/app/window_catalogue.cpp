@@ -9,6 +9,7 @@
 #include "config/municipio_window.h"
 #include "data/data_module.h"
 #include "data/installation.h"
+#include "generator/generator_window.h"
 #include "reports/balancetes/frm_anexos_tce.h"
 #include "reports/lrf/frm_lrf_simples.h"
 
@@ -29,7 +30,8 @@ const std::vector<WindowEntry>& windowCatalogue() {
     using How = WindowEntry::How;
     static const std::vector<WindowEntry> entries = {
         {QStringLiteral("SICOM"), QStringLiteral("Analisador Web"), How::Special, {}},
-        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild, {}},
+        {QStringLiteral("SICOM"), QStringLiteral("Gerador TXT"), How::ReplacingChild,
+         [](QWidget* parent) -> QWidget* { return TFrmGeraSicom::criar(parent); }},
         {QStringLiteral("SICOM"), QStringLiteral("Gerador XML"), How::Special, {}},
         {QStringLiteral("Configurações"), QStringLiteral("Categoria Econômica"), How::Modal,
          [](QWidget* p) { return new TFrmCatecAtual(DM().Conexao(), interacao(), CaminhoDB(QStringLiteral("TD")), p); }},

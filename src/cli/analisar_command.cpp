@@ -22,17 +22,9 @@ int analisarCommand(const QStringList& args) {
     if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
     QTextStream out(stdout);
-    bool ok = false;
-    const int mes = p.value(QStringLiteral("mes")).toInt(&ok);
-    if (!ok || mes < 1 || mes > 12) {
-        err << "Informe o mês de referência (01 a 12): --mes MM\n";
-        return BadArguments;
-    }
-    const int entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
-    if (!ok) {
-        err << "Informe o código da entidade: --entidade N\n";
-        return BadArguments;
-    }
+    int mes = 0;
+    int entidade = 0;
+    if (!readMonthAndEntity(p, mes, entidade)) return BadArguments;
     if (!useIniOption(p, false)) return BadArguments;
 
     ConsoleMessages ui;

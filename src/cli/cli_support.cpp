@@ -36,6 +36,22 @@ std::optional<int> parseArguments(QCommandLineParser& p, const QStringList& args
     return std::nullopt;
 }
 
+bool readMonthAndEntity(const QCommandLineParser& p, int& mes, int& entidade) {
+    QTextStream err(stderr);
+    bool ok = false;
+    mes = p.value(QStringLiteral("mes")).toInt(&ok);
+    if (!ok || mes < 1 || mes > 12) {
+        err << "Informe o mês de referência (01 a 12): --mes MM\n";
+        return false;
+    }
+    entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
+    if (!ok) {
+        err << "Informe o código da entidade: --entidade N\n";
+        return false;
+    }
+    return true;
+}
+
 void addIniOption(QCommandLineParser& p) {
     p.addOption({QStringLiteral("ini"), QStringLiteral("Arquivo de configuração (ZUNA.INI)."), QStringLiteral("arquivo")});
 }

@@ -23,6 +23,10 @@ QString consoleText(const QString& text);
 // --help, 64 for bad or unexpected arguments), or nothing to go on.
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& args);
 
+// Reads the options --mes (1 to 12) and --entidade; false, with the problem
+// explained, when either is missing or wrong.
+bool readMonthAndEntity(const QCommandLineParser& parser, int& mes, int& entidade);
+
 // The --ini option every database command takes.
 void addIniOption(QCommandLineParser& parser);
 // Points the installation at the --ini file when given. False (with a message)

@@ -2,6 +2,9 @@
 // writer's entry gets its function when the writer exists.
 #include "generator/generation_context.h"
 
+#include "generator/balancete/bal_ide.h"
+#include "generator/balancete/bal_orgao.h"
+
 namespace prestador {
 
 const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
@@ -21,8 +24,8 @@ const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
 
 const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
-        {FileSet::Balancete, QStringLiteral("IDE"), {}},
-        {FileSet::Balancete, QStringLiteral("ORGAO"), {}},
+        {FileSet::Balancete, QStringLiteral("IDE"), BAL_IDE_TXT},
+        {FileSet::Balancete, QStringLiteral("ORGAO"), BAL_ORGAO_TXT},
         {FileSet::Balancete, QStringLiteral("REC"), {}},
         {FileSet::Balancete, QStringLiteral("ARC"), {}},
         {FileSet::Balancete, QStringLiteral("DSP"), {}},
