@@ -603,6 +603,9 @@ void SampleBuilder::planScripted() {
         m_commitments[ci].convenio = 2;
         settle(ci, QDate(m_year, 3, 29), 1500000 * f, QDate(m_year, 3, 30));
     }
+    // - a service dropped from the paving work: 2% of its global commitment
+    //   annulled (the measurements take 90% of it).
+    m_commitments[m_pavement].annulments.emplace_back(QDate(m_year, 3, 22), m_commitments[m_pavement].value * 2 / 100);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "demo_installation.h"
+#include "generator/municipio_teste.h"
 #include "generator/prestador_cli.h"
 #include "support/test_env.h"
 
