@@ -1,5 +1,10 @@
 // The court file writers of both sets, in the order a run writes them. Each
 // writer's entry gets its function when the writer exists.
+#include "generator/balancete/bal_aoc.h"
+#include "generator/balancete/bal_arc.h"
+#include "generator/balancete/bal_cob.h"
+#include "generator/balancete/bal_dsp.h"
+#include "generator/balancete/bal_rec.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -23,11 +28,11 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
         {FileSet::Balancete, QStringLiteral("IDE"), {}},
         {FileSet::Balancete, QStringLiteral("ORGAO"), {}},
-        {FileSet::Balancete, QStringLiteral("REC"), {}},
-        {FileSet::Balancete, QStringLiteral("ARC"), {}},
-        {FileSet::Balancete, QStringLiteral("DSP"), {}},
-        {FileSet::Balancete, QStringLiteral("AOC"), {}},
-        {FileSet::Balancete, QStringLiteral("COB"), {}},
+        {FileSet::Balancete, QStringLiteral("REC"), BAL_REC_TXT},
+        {FileSet::Balancete, QStringLiteral("ARC"), BAL_ARC_TXT},
+        {FileSet::Balancete, QStringLiteral("DSP"), BAL_DSP_TXT},
+        {FileSet::Balancete, QStringLiteral("AOC"), BAL_AOC_TXT},
+        {FileSet::Balancete, QStringLiteral("COB"), BAL_COB_TXT},
         {FileSet::Balancete, QStringLiteral("EMP"), {}},
         {FileSet::Balancete, QStringLiteral("ANL"), {}},
         {FileSet::Balancete, QStringLiteral("LQD"), {}},
