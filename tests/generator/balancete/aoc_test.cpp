@@ -228,3 +228,19 @@ TEST_F(Alteracoes, ChecksCodesAgainstTheCourtTables) {
     EXPECT_EQ(f.log.entry(0).resolver, "SICOM > Configurações > Entidade > Campo Órgão ");
     EXPECT_EQ(f.files.row(0).state, FileState::ComErros);
 }
+
+// A ficha without source is of source 0 in its balances too.
+TEST_F(Alteracoes, FichaWithoutSourceCountsAsSourceZero) {
+    auto m = &DadosBalancete::dia;
+    ficha(1, "339039", Value(), "100");
+    ficha(2, "339039", 0, "50");
+    dados.decreto("D1", m(3, 1), "1500", Value());
+    dados.alteracao(1, 1, m(3, 2), "10", "D1", 3);
+    dados.alteracao(2, 2, m(3, 3), "5", "D1", 3);
+    GenerationFixture f(banco.db());
+    BAL_AOC_TXT(f.ctx);
+    const QList<QByteArray> linhas = f.bytes(FileSet::Balancete, "AOC0316.TXT").split('\n');
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(linhas[2], toWindows1252(r12(kAcaoA, "339039", "00", "15", "150", "160", 3)).chopped(1));
+    EXPECT_EQ(linhas[4], toWindows1252(r12(kAcaoA, "339039", "00", "15", "160", "165", 5)).chopped(1));
+}
