@@ -18,6 +18,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"demo", "cria uma instalação de demonstração: demo --pasta DIR [--porte pequeno|grande] [--substituir]",
          demoCommand},
+        {"analisar", "análise de inconsistências do mês: analisar --ini ZUNA.INI --mes MM --entidade N", analisarCommand},
     };
     return list;
 }

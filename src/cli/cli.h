@@ -18,5 +18,6 @@ int run(const QStringList& arguments);
 
 // Command entry points (arguments after the command name).
 int demoCommand(const QStringList& args);
+int analisarCommand(const QStringList& args);
 
 }  // namespace prestador::cli
