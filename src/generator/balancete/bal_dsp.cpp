@@ -131,6 +131,8 @@ void BAL_DSP_TXT(GenerationContext& ctx) {
     static const ConsultaParametrizada elementos(consultaElementos());
     static const ConsultaParametrizada fontes(consultaFontes());
     QHash<QString, Value> valores = parametrosDoBalancete(ctx);
+    // Each statement goes to the memo once, before its first run: the levels
+    // below an action re-run the same statement with the action's values.
     bool registrouElementos = false;
     bool registrouFontes = false;
 
