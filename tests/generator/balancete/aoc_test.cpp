@@ -131,9 +131,9 @@ TEST_F(Alteracoes, KindOfAmendment) {
 }
 
 // "90" for a decree that amends fichas with an allocation, "91" for special
-// credits; the budget law, a decree without law and an extraordinary credit
-// give none; a law without date has zeros; a decree of reductions only
-// authorises nothing.
+// credits, each with the decree's credits of its kind; the budget law, a decree
+// without law and an extraordinary credit give none; a law without date has
+// zeros; a decree of reductions only authorises nothing.
 TEST_F(Alteracoes, LawsOfTheMonthsDecrees) {
     auto m = &DadosBalancete::dia;
     ficha(1, "339039", 0, "100");
@@ -162,8 +162,8 @@ TEST_F(Alteracoes, LawsOfTheMonthsDecrees) {
     ASSERT_GE(linhas.size(), 4);
     const int n = static_cast<int>(linhas.size());
     const QByteArray leis = linhas.mid(n - 4).join('\n');
-    EXPECT_EQ(leis, toWindows1252(lei("90", "001601", "01032016", "150", n - 3) +
-                                  lei("91", "001601", "01032016", "150", n - 2) +
+    EXPECT_EQ(leis, toWindows1252(lei("90", "001601", "01032016", "100", n - 3) +
+                                  lei("91", "001601", "01032016", "50", n - 2) +
                                   lei("90", "001602", "00000000", "0", n - 1) + trailer(n)));
 }
 
