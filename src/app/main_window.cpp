@@ -304,14 +304,14 @@ QMdiSubWindow* TFrmPrincipalMS8_Sicom::openChild(const std::function<QWidget*(QW
         ~PaintGuard() { w->setUpdatesEnabled(true); }
     } paint{this};
 
+    // A child that refuses to close (a generation still writing its file)
+    // closes itself when it can; it is never destroyed under its own feet.
     if (QMdiSubWindow* old = activeChild()) {
-        old->close();
-        if (replacing) delete old;
+        if (old->close() && replacing) delete old;
     }
     // Children closed without being active are never left behind.
     for (QMdiSubWindow* other : m_mdi->subWindowList()) {
-        other->close();
-        if (replacing) delete other;
+        if (other->close() && replacing) delete other;
     }
     setUpdatesEnabled(false);
     QWidget* content = create(nullptr);
@@ -354,8 +354,7 @@ void TFrmPrincipalMS8_Sicom::open(const WindowEntry& entry) {
 
 void TFrmPrincipalMS8_Sicom::sair() {
     if (QMdiSubWindow* child = activeChild()) {
-        child->close();
-        delete child;
+        if (child->close()) delete child;
         return;
     }
     if (m_ui.ask(QStringLiteral("Atenção"), QStringLiteral("Deseja Finalizar o Módulo SICOM?"),

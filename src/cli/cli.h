@@ -19,5 +19,7 @@ int run(const QStringList& arguments);
 // Command entry points (arguments after the command name).
 int demoCommand(const QStringList& args);
 int analisarCommand(const QStringList& args);
+int gerarCommand(const QStringList& args);
+int relatorioCommand(const QStringList& args);
 
 }  // namespace prestador::cli

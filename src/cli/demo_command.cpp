@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_support.h"
 #include "demo_installation.h"
 
 #include <QCommandLineParser>
@@ -29,16 +30,9 @@ int demoCommand(const QStringList& args) {
     p.addOption({QStringLiteral("exercicio"), QStringLiteral("Ano do exercício (padrão 2016)."), QStringLiteral("ano"),
                  QStringLiteral("2016")});
     p.addOption({QStringLiteral("substituir"), QStringLiteral("Recria uma instalação existente.")});
+    if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
     QTextStream out(stdout);
-    if (!p.parse(args)) {
-        err << p.errorText() << "\n";
-        return BadArguments;
-    }
-    if (p.isSet(QStringLiteral("help"))) {
-        out << p.helpText();
-        return Ok;
-    }
     if (!p.isSet(QStringLiteral("pasta"))) {
         err << "Informe a pasta: --pasta DIR\n";
         return BadArguments;

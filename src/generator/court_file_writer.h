@@ -109,6 +109,8 @@ public:
 
     // For tests: the clock that dates the file list.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Now, by that clock: the date a file gives as its date of generation.
+    QDateTime now() const { return m_clock(); }
 
 private:
     void put(const QString& line);

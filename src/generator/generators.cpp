@@ -1,11 +1,14 @@
 // The court file writers of both sets, in the order a run writes them. Each
 // writer's entry gets its function when the writer exists.
+#include "generator/generation_context.h"
+
 #include "generator/balancete/bal_aoc.h"
 #include "generator/balancete/bal_arc.h"
 #include "generator/balancete/bal_cob.h"
 #include "generator/balancete/bal_dsp.h"
+#include "generator/balancete/bal_ide.h"
+#include "generator/balancete/bal_orgao.h"
 #include "generator/balancete/bal_rec.h"
-#include "generator/generation_context.h"
 
 namespace prestador {
 
@@ -26,8 +29,8 @@ const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
 
 const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
-        {FileSet::Balancete, QStringLiteral("IDE"), {}},
-        {FileSet::Balancete, QStringLiteral("ORGAO"), {}},
+        {FileSet::Balancete, QStringLiteral("IDE"), BAL_IDE_TXT},
+        {FileSet::Balancete, QStringLiteral("ORGAO"), BAL_ORGAO_TXT},
         {FileSet::Balancete, QStringLiteral("REC"), BAL_REC_TXT},
         {FileSet::Balancete, QStringLiteral("ARC"), BAL_ARC_TXT},
         {FileSet::Balancete, QStringLiteral("DSP"), BAL_DSP_TXT},

@@ -1,8 +1,8 @@
 #include "demo_installation.h"
+#include "generator/prestador_cli.h"
 #include "support/test_env.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace prestador;
@@ -10,23 +10,9 @@ using namespace prestador::test;
 
 namespace {
 
-struct Resultado {
-    int status = -1;
-    QString saida;
-    QString erro;
-};
+using Resultado = ResultadoCli;
 
-QString programa() {
-    return QStringLiteral(PRESTADOR_BINARY_DIR) + QStringLiteral("/prestador-cli");
-}
-
-Resultado analisar(const QStringList& opcoes) {
-    QProcess p;
-    p.start(programa(), QStringList{QStringLiteral("analisar")} + opcoes);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Resultado analisar(const QStringList& opcoes) { return executaCli(QStringLiteral("analisar"), opcoes); }
 
 // An installation whose entity 9 holds one supplier with a wrong CNPJ
 // committed in March (the entity is not one of the sample's).
@@ -49,7 +35,7 @@ sample::DemoInstallation instalacao() {
 class AnalisarCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QFile::exists(programa())) GTEST_SKIP() << "prestador-cli não compilado";
+        if (!QFile::exists(programaCli())) GTEST_SKIP() << "prestador-cli não compilado";
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace prestador::test {
+
+// A small municipality ready for the monthly files: the client record (court
+// code 9999, exercise 2016), the prefeitura (entity 1, organ 01, organ type 02)
+// with its authority and accountant fully registered, and the câmara (entity 2).
+inline QString entidadesTeste();
+inline QString municipioTeste() {
+    return QStringLiteral(
+               "INSERT INTO CADCLI (CLNT1, MEXER, COD_MUNIC) VALUES ('PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL', '2016', "
+               "9999);") +
+           entidadesTeste();
+}
+
+// The two entities alone.
+inline QString entidadesTeste() {
+    return QStringLiteral(
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, CODAUDESP, TIPO_TCE, NOME_AUTORID, CPF_AUTORID, END_AUTORID, "
+        "BAIRRO_AUTORID, CIDADE_AUTORID, UF_AUTORID, CEP_AUTORID, INIMANDATO_AUTORID, FIMMANDATO_AUTORID, NOME_CONT, "
+        "CPF_CONT, CRC_CONT, UF_CRC_CONT) VALUES (1, 'PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL', '12.345.678/0001-90', "
+        "'01', '02', 'JOSÉ DA CONCEIÇÃO', '123.456.789-01', 'RUA 15 DE NOVEMBRO, 1.234', 'CENTRO', "
+        "'SÃO JOSÉ DO SUL', 'MS', '79490000', '01/01/2013', '31/12/2016', 'MARIA APARECIDA FERREIRA', "
+        "'987.654.321-00', 'MS-012345/O-8', 'MS');"
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, CODAUDESP, TIPO_TCE, NOME_AUTORID, CPF_AUTORID, END_AUTORID, "
+        "BAIRRO_AUTORID, CIDADE_AUTORID, UF_AUTORID, CEP_AUTORID, INIMANDATO_AUTORID, FIMMANDATO_AUTORID, NOME_CONT, "
+        "CPF_CONT, CRC_CONT, UF_CRC_CONT) VALUES (2, 'CÂMARA MUNICIPAL DE SÃO JOSÉ DO SUL', '98.765.432/0001-10', "
+        "'02', '01', 'ANTÔNIO PEREIRA', '111.222.333-44', 'AVENIDA BRASIL, 500', 'JARDIM', 'SÃO JOSÉ DO SUL', 'MS', "
+        "'79490100', '01/01/2015', '31/12/2016', 'MARIA APARECIDA FERREIRA', '987.654.321-00', 'MS-012345/O-8', "
+        "'MS');");
+}
+
+}  // namespace prestador::test
