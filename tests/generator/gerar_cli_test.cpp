@@ -1,5 +1,4 @@
 #include "demo_installation.h"
-#include "generator/municipio_teste.h"
 #include "generator/prestador_cli.h"
 #include "support/generation_fixture.h"
 #include "support/test_env.h"
@@ -20,14 +19,15 @@ using Resultado = ResultadoCli;
 
 Resultado gerar(const QStringList& opcoes) { return executaCli(QStringLiteral("gerar"), opcoes); }
 
-// A demo installation holding the test municipality.
+// A demo installation: the sample municipality, whose March of the prefeitura
+// passes every check of a run.
 struct Instalacao {
     explicit Instalacao(const QString& extra = QString())
         : demo(sample::DemoInstallation::at(freshDir(QStringLiteral("gerar-cli")), 2016)),
           saida(demo.folder + QStringLiteral("/saida")) {
         demo.create(sample::Options{}, true);
         Database db = Database::open(embedded(demo.databasePath));
-        db.executeScript(QStringLiteral("UPDATE CADCLI SET COD_MUNIC = 9999;") + entidadesTeste() + extra);
+        db.executeScript(QStringLiteral("UPDATE CADCLI SET COD_MUNIC = 9999;") + extra);
         db.close();
     }
     QStringList opcoes(const QStringList& mais = {}) const {
@@ -107,7 +107,7 @@ TEST_F(GerarCli, ExitStatusTellsHowTheRunEnded) {
 
     // A paid order without apportionment stops the run (2) unless it is to be ignored.
     inst.executa(
-        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP, VALOR) VALUES (501, 1, 1, '2016-03-31', 'S', 10);");
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP, VALOR) VALUES (900501, 1, 1, '2016-03-31', 'S', 10);");
     r = gerar(inst.opcoes({"--balancete"}));
     EXPECT_EQ(r.status, 2) << r.saida.toStdString() << r.erro.toStdString();
     EXPECT_TRUE(r.saida.contains("DIARIO TCE: Foram encontrados alguns pagamentos sem especificação do empenho!\n"))
