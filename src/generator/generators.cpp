@@ -2,8 +2,13 @@
 // writer's entry gets its function when the writer exists.
 #include "generator/generation_context.h"
 
+#include "generator/balancete/bal_aoc.h"
+#include "generator/balancete/bal_arc.h"
+#include "generator/balancete/bal_cob.h"
+#include "generator/balancete/bal_dsp.h"
 #include "generator/balancete/bal_ide.h"
 #include "generator/balancete/bal_orgao.h"
+#include "generator/balancete/bal_rec.h"
 
 namespace prestador {
 
@@ -26,11 +31,11 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
         {FileSet::Balancete, QStringLiteral("IDE"), BAL_IDE_TXT},
         {FileSet::Balancete, QStringLiteral("ORGAO"), BAL_ORGAO_TXT},
-        {FileSet::Balancete, QStringLiteral("REC"), {}},
-        {FileSet::Balancete, QStringLiteral("ARC"), {}},
-        {FileSet::Balancete, QStringLiteral("DSP"), {}},
-        {FileSet::Balancete, QStringLiteral("AOC"), {}},
-        {FileSet::Balancete, QStringLiteral("COB"), {}},
+        {FileSet::Balancete, QStringLiteral("REC"), BAL_REC_TXT},
+        {FileSet::Balancete, QStringLiteral("ARC"), BAL_ARC_TXT},
+        {FileSet::Balancete, QStringLiteral("DSP"), BAL_DSP_TXT},
+        {FileSet::Balancete, QStringLiteral("AOC"), BAL_AOC_TXT},
+        {FileSet::Balancete, QStringLiteral("COB"), BAL_COB_TXT},
         {FileSet::Balancete, QStringLiteral("EMP"), {}},
         {FileSet::Balancete, QStringLiteral("ANL"), {}},
         {FileSet::Balancete, QStringLiteral("LQD"), {}},
