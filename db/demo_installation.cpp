@@ -40,13 +40,17 @@ void DemoInstallation::create(const Options& options, bool overwrite, Interactio
         initResources();
         QFile schema(QStringLiteral(":/db/schema.sql"));
         if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("script do banco de dados ausente");
+        // Filled without synchronous writes, which are switched on once it is complete.
         ConnectionSettings s;
         s.database = building;
+        s.forcedWrites = false;
         Database db = Database::create(s);
         if (progress) progress->status(QStringLiteral("Criando as tabelas..."));
         db.executeScript(QString::fromUtf8(schema.readAll()));
         fill(db, options, progress);
         db.close();
+        s.forcedWrites = true;
+        Database::open(s).close();
     }
     if (!QFile::rename(building, databasePath))
         throw std::runtime_error(("Não foi possível gravar " + databasePath).toStdString());

@@ -291,6 +291,7 @@ void DatabaseImpl::attach(bool create, const QString& defaultCharset, int pageSi
         dpb->insertString(&st, isc_dpb_lc_ctype, codec.charset().toLatin1().constData());
         if (!settings.role.isEmpty())
             dpb->insertString(&st, isc_dpb_sql_role_name, settings.role.toUtf8().constData());
+        if (settings.forcedWrites) dpb->insertInt(&st, isc_dpb_force_write, *settings.forcedWrites ? 1 : 0);
         if (create) {
             dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
             dpb->insertInt(&st, isc_dpb_page_size, pageSize);

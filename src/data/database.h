@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ConnectionSettings {
     QString role;
     // File name of the Firebird client library; empty for the platform's default.
     QString clientLibrary;
+    // When set, switches the database's forced (synchronous) writes on or off
+    // while attaching. Bulk loads run faster with them off; an installation's
+    // database keeps them on.
+    std::optional<bool> forcedWrites;
 };
 
 // An error reported by the database server or the client library, with the

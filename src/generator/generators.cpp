@@ -1,13 +1,18 @@
 // The court file writers of both sets, in the order a run writes them. Each
 // writer's entry gets its function when the writer exists.
-#include "generator/balancete/bal_alq.h"
-#include "generator/balancete/bal_anl.h"
-#include "generator/balancete/bal_emp.h"
-#include "generator/balancete/bal_lqd.h"
 #include "generator/generation_context.h"
 
+#include "generator/balancete/bal_alq.h"
+#include "generator/balancete/bal_anl.h"
+#include "generator/balancete/bal_aoc.h"
+#include "generator/balancete/bal_arc.h"
+#include "generator/balancete/bal_cob.h"
+#include "generator/balancete/bal_dsp.h"
+#include "generator/balancete/bal_emp.h"
 #include "generator/balancete/bal_ide.h"
+#include "generator/balancete/bal_lqd.h"
 #include "generator/balancete/bal_orgao.h"
+#include "generator/balancete/bal_rec.h"
 
 namespace prestador {
 
@@ -30,11 +35,11 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
     static const std::vector<CourtFileGenerator> list = {
         {FileSet::Balancete, QStringLiteral("IDE"), BAL_IDE_TXT},
         {FileSet::Balancete, QStringLiteral("ORGAO"), BAL_ORGAO_TXT},
-        {FileSet::Balancete, QStringLiteral("REC"), {}},
-        {FileSet::Balancete, QStringLiteral("ARC"), {}},
-        {FileSet::Balancete, QStringLiteral("DSP"), {}},
-        {FileSet::Balancete, QStringLiteral("AOC"), {}},
-        {FileSet::Balancete, QStringLiteral("COB"), {}},
+        {FileSet::Balancete, QStringLiteral("REC"), BAL_REC_TXT},
+        {FileSet::Balancete, QStringLiteral("ARC"), BAL_ARC_TXT},
+        {FileSet::Balancete, QStringLiteral("DSP"), BAL_DSP_TXT},
+        {FileSet::Balancete, QStringLiteral("AOC"), BAL_AOC_TXT},
+        {FileSet::Balancete, QStringLiteral("COB"), BAL_COB_TXT},
         {FileSet::Balancete, QStringLiteral("EMP"), BAL_EMP_TXT},
         {FileSet::Balancete, QStringLiteral("ANL"), BAL_ANL_TXT},
         {FileSet::Balancete, QStringLiteral("LQD"), BAL_LQD_TXT},

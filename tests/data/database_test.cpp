@@ -183,3 +183,19 @@ TEST(Database, SelectableProcedureAndExecuteProcedure) {
         "SET TERM ; ^");
     EXPECT_EQ(s.db.query("SELECT Y FROM DOBRO(?)", {Money::parse("1.25")}).first().money("Y"), Money::parse("2.50"));
 }
+
+TEST(Database, ForcedWritesFollowTheSettingWhenGiven) {
+    const QString path = freshDir(QStringLiteral("fw")) + QStringLiteral("/fw.fdb");
+    ConnectionSettings s = embedded(path);
+    s.forcedWrites = false;
+    Database::create(s).close();
+    auto forced = [&](std::optional<bool> setting) {
+        ConnectionSettings o = embedded(path);
+        o.forcedWrites = setting;
+        Database db = Database::open(o);
+        return db.query("SELECT MON$FORCED_WRITES AS FW FROM MON$DATABASE").first().integer("FW");
+    };
+    EXPECT_EQ(forced(std::nullopt), 0);
+    EXPECT_EQ(forced(true), 1);
+    EXPECT_EQ(forced(std::nullopt), 1);
+}

@@ -1,6 +1,6 @@
 #include "demo_installation.h"
-#include "generator/municipio_teste.h"
 #include "generator/prestador_cli.h"
+#include "support/generation_fixture.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -74,8 +74,9 @@ TEST_F(GerarCli, FullRunWritesZipsAndRecords) {
         QProcess unzip;
         unzip.start("unzip", {"-Z1", zip});
         unzip.waitForFinished();
-        EXPECT_EQ(QString::fromLocal8Bit(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-                  arquivosDoMes(FileSet::Balancete));
+        QStringList arquivos = QString::fromLocal8Bit(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        arquivos.sort();
+        EXPECT_EQ(arquivos, arquivosDoBalancete("2016", "03"));
         unzip.start("unzip", {"-t", zip});
         unzip.waitForFinished();
         EXPECT_EQ(unzip.exitCode(), 0);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "generator/court_layouts.h"
-#include "generator/generation_context.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -34,17 +31,6 @@ inline QString entidadesTeste() {
         "'02', '01', 'ANTÔNIO PEREIRA', '111.222.333-44', 'AVENIDA BRASIL, 500', 'JARDIM', 'SÃO JOSÉ DO SUL', 'MS', "
         "'79490100', '01/01/2015', '31/12/2016', 'MARIA APARECIDA FERREIRA', '987.654.321-00', 'MS-012345/O-8', "
         "'MS');");
-}
-
-// The text files of March 2016 that a run writes for a set: one for each of
-// the set's writers that exists, in name order.
-inline QStringList arquivosDoMes(FileSet set) {
-    QStringList out;
-    for (const CourtFileGenerator& g : set == FileSet::PpaLoa ? ppaLoaGenerators() : balanceteGenerators())
-        if (g.write) out << CourtLayouts::get(set, g.code).baseName(QStringLiteral("2016"), QStringLiteral("03")) +
-                                QStringLiteral(".TXT");
-    out.sort();
-    return out;
 }
 
 }  // namespace prestador::test

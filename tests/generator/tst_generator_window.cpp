@@ -5,6 +5,7 @@
 #include "generator/generation_log_view.h"
 #include "generator/generator_window.h"
 #include "generator/municipio_teste.h"
+#include "support/generation_fixture.h"
 #include "support/qtest_main.h"
 #include "support/scripted_interaction.h"
 
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(p1.contains(10));  // IDE of the month follows the nine PPA/LOA entries
 
         QAbstractItemModel* lista = w->lstArqs()->model();
-        QCOMPARE(lista->rowCount(), int(arquivosDoMes(FileSet::PpaLoa).size() + arquivosDoMes(FileSet::Balancete).size()));
+        QCOMPARE(lista->rowCount(), arquivosDoBalancete("2016", "03").size());
         QCOMPARE(lista->index(0, FileList::Arquivo).data().toString(), QString("IDE.TXT"));
         QCOMPARE(lista->index(1, FileList::Arquivo).data().toString(), QString("ORGAO.TXT"));
         QCOMPARE(lista->index(1, FileList::Linhas).data().toString(), QString("2"));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(w->DBGrid1()->model()->rowCount(), 1);
         QCOMPARE(w->DBGrid1()->model()->index(0, 3).data().toString(),
                  QString("O número do CNPJ da entidade PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL não pode ser vazio"));
-        QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files, QDir::Name), arquivosDoMes(FileSet::Balancete));
+        QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files), arquivosDoBalancete("2016", "03"));
     }
 
     void analysisFindingsAreShownInTheAnalysisWindow() {

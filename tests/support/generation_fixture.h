@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/court_file_writer.h"
+#include "generator/court_layouts.h"
 #include "generator/court_table_check.h"
 #include "generator/file_list.h"
 #include "generator/generation_context.h"
@@ -51,6 +52,16 @@ struct GenerationFixture {
     ScriptedInteraction ui;
     GenerationContext ctx;
 };
+
+// The names of the monthly files that the writers built so far produce for the
+// exercise and month, sorted.
+inline QStringList arquivosDoBalancete(const QString& exercicio, const QString& mes) {
+    QStringList nomes;
+    for (const CourtFileGenerator& g : balanceteGenerators())
+        if (g.write) nomes << CourtLayouts::get(FileSet::Balancete, g.code).baseName(exercicio, mes) + ".TXT";
+    nomes.sort();
+    return nomes;
+}
 
 // Compares bytes with a golden file under tests/fixtures; with
 // PRESTADOR_UPDATE_GOLDEN=1 in the environment it writes the golden file instead.

@@ -62,7 +62,10 @@ QString schemaTemplate() {
         const QString building = path + QStringLiteral(".building");
         QFile::remove(building);
         {
-            Database db = Database::create(embedded(building));
+            // Test databases are scratch copies: no synchronous writes.
+            ConnectionSettings settings = embedded(building);
+            settings.forcedWrites = false;
+            Database db = Database::create(settings);
             db.executeScript(QString::fromUtf8(script));
             db.close();
         }
