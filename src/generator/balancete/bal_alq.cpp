@@ -1,8 +1,8 @@
 #include "generator/balancete/bal_alq.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/registro_liquidacao.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -63,8 +63,7 @@ const QString kSql =
 }  // namespace
 
 void BAL_ALQ_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, kArquivo);
 
     const int mes = ctx.mes.toInt();
     const int exercicio = ctx.exerc.toInt();

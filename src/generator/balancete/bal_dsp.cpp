@@ -2,6 +2,7 @@
 
 #include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/consulta_parametrizada.h"
+#include "generator/balancete/verificacao_codigos.h"
 #include "generator/field_format.h"
 
 namespace prestador {
@@ -140,7 +141,7 @@ void BAL_DSP_TXT(GenerationContext& ctx) {
     const Rows linhasAcao = acoes.executa(ctx.db, valores);
     int feitas = 0;
     for (const Row& acao : linhasAcao) {
-        confereOrgao(out, acao.text("CODORGAO"));
+        verificaOrgao(ctx, acao.text("CODORGAO"));
         CourtRecord r10 = out.record(QStringLiteral("10"));
         preencheAcao(r10, acao);
         r10.set("DESCUNIDADEORC", TiraEnter(acao.text("DESCUNIDADEORC")))
@@ -164,7 +165,7 @@ void BAL_DSP_TXT(GenerationContext& ctx) {
             if (!registrouFontes) ctx.registraSql(QStringLiteral("DSP"), QStringLiteral("12"), fontes.sql());
             registrouFontes = true;
             for (const Row& fonte : fontes.executa(ctx.db, valores)) {
-                const QString codFonte = confereFonte(ctx, fonte.value("CODFONTRECURSOS"));
+                const QString codFonte = verificaFonteRecursos(ctx, fonte.text("CODFONTRECURSOS"));
                 CourtRecord r12 = out.record(QStringLiteral("12"));
                 preencheAcao(r12, fonte);
                 r12.set("ELEMENTODESPESA", fonte.value("ELEMENTODESPESA")).set("CODFONTRECURSOS", codFonte);

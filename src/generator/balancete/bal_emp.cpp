@@ -1,9 +1,9 @@
 #include "generator/balancete/bal_emp.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/chave_empenho.h"
 #include "generator/balancete/linhas_por_empenho.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
 
@@ -88,8 +88,7 @@ LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const 
 }  // namespace
 
 void BAL_EMP_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, kArquivo);
 
     // Every query takes the month three times for the reinforcements, then the
     // entity and the month of the commitment.
