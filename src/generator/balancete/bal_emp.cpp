@@ -71,13 +71,15 @@ const QString kSqlObras =
     QStringLiteral(" INNER JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo + kSemReforco +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10, TABORGAO.CODAUDESP, A.PKEMP");
 
-// Reinforcements are not left out here.
+// The creditor of the commitment with its value and the reinforcements of
+// the month. A reinforcement is not a creditor row of its own: its value is
+// already in the commitment's.
 const QString kSqlCredores =
     QStringLiteral("SELECT ") + kAcao +
     QStringLiteral(", A.nempg AS NROEMPENHO, D.nome AS NOMECREDOR, COALESCE(D.insmf,0) AS CPFCNPJ,"
                    " TABORGAO.CODAUDESP AS CODUNIDADE, ") +
     kSomaComReforcos + QStringLiteral(" AS VLASSOCIADOOBRA") + kTabelas +
-    QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo +
+    QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo + kSemReforco +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12, TABORGAO.CODAUDESP, a.pkemp");
 
 LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const QString& sql, const Params& periodo) {

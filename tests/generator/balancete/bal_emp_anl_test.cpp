@@ -110,6 +110,23 @@ TEST(BalEmp, CommitmentsOfTheMonthWithSourcesWorksAndCreditors) {
     EXPECT_EQ(f.gen.files.row(0).state, FileState::Sucesso);
 }
 
+// A work commitment reinforced in the month: the work and its creditor carry
+// the value with the reinforcement, once; the reinforcement is no creditor row
+// of its own.
+TEST(BalEmp, ReinforcedWorkCommitmentHasOneCreditorRecord) {
+    DespesaFixture f(QStringLiteral("empenho_obra_reforcado"));
+    f.despesa({.pkemp = 1, .ficha = 20, .data = dia(16), .valor = "700.00", .codif = 2, .obra = 3});
+    f.despesa({.pkemp = 2, .pkempa = 1, .ficha = 20, .data = dia(17), .valor = "70.00", .reforco = "S", .codif = 2,
+               .obra = 3});
+    BAL_EMP_TXT(f.gen.ctx);
+    const QStringList lines = f.lines("EMP0316.TXT");
+    ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "12", "20", "99"}));
+    EXPECT_EQ(campo("EMP", lines[0], "VLBRUTO"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[1], "VLRECURSO"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[2], "VLASSOCIADOOBRA"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[3], "VLASSOCIADOOBRA"), "0000000770,00");
+}
+
 TEST(BalAnl, AnnulmentsNumberedWithinTheirDate) {
     Empenhos f;
     BAL_ANL_TXT(f.gen.ctx);
