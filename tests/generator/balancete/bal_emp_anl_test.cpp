@@ -174,6 +174,29 @@ TEST(BalAnl, OriginalValueTakesTheReinforcementsUpToTheAnnulmentsMonth) {
     EXPECT_EQ(campo("ANL", lines[0], "NRANULACAO"), "001");
 }
 
+// A description longer than its field, with line breaks in its first 200
+// characters: EMP takes the first 200 characters and then removes the breaks;
+// ANL removes the breaks and then fills the field.
+TEST(BalEmpAnl, LongDescriptionWithLineBreaks) {
+    DespesaFixture f(QStringLiteral("descricao_longa"));
+    f.despesa({.pkemp = 1, .data = dia(2), .valor = "100.00", .produ = descricaoLonga()});
+    f.despesa({.pkemp = 2, .pkempa = 1, .data = dia(3), .valor = "-10.00", .produ = descricaoLonga()});
+    BAL_EMP_TXT(f.gen.ctx);
+    BAL_ANL_TXT(f.gen.ctx);
+    const struct {
+        const char* arquivo;
+        QString descricao;
+    } casos[] = {
+        {"EMP0316.TXT", "LINHA UMLINHA DOIS" + QString(179, 'X') + QString(3, ' ')},
+        {"ANL0316.TXT", "LINHA UMLINHA DOIS" + QString(182, 'X')},
+    };
+    for (const auto& c : casos) {
+        const QStringList lines = f.lines(c.arquivo);
+        ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "99"})) << c.arquivo;
+        EXPECT_EQ(campo(QString(c.arquivo).left(3), lines[0], "ESPECIFICACAOEMPENHO"), c.descricao) << c.arquivo;
+    }
+}
+
 TEST(BalEmpAnl, MonthWithoutCommitmentsGivesEmptyFiles) {
     Empenhos f;
     f.gen.ctx.mes = "06";
