@@ -38,7 +38,14 @@ int main(int argc, char** argv) {
 
     prestador::TFrmPrincipalMS8_Sicom window(app.interaction());
     app.interaction().setOwner(&window);
-    window.showMaximized();
+    if (parser.isSet(capture)) {
+        // The picture of a usual desktop, whatever the screen (the offscreen
+        // platform's is small).
+        window.resize(1280, 720);
+        window.show();
+    } else {
+        window.showMaximized();
+    }
     if (parser.isSet(capture)) {
         const QString file = parser.value(capture);
         QTimer::singleShot(1500, &window, [&window, file] {

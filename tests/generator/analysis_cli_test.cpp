@@ -52,6 +52,11 @@ TEST_F(AnalisarCli, SaiComDoisEListaQuandoHaInconsistencias) {
     const Resultado abril = analisar({"--ini", demo.iniPath, "--mes", "4", "--entidade", "9"});
     EXPECT_EQ(abril.status, 0) << abril.erro.toStdString();
     EXPECT_EQ(abril.saida.split(QLatin1Char('\n')).filter(QStringLiteral("Verificação OK...")).size(), 13);
+
+    // The sample's prefeitura in March passes clean.
+    const Resultado prefeitura = analisar({"--ini", demo.iniPath, "--mes", "03", "--entidade", "1"});
+    EXPECT_EQ(prefeitura.status, 0) << prefeitura.saida.toStdString() << prefeitura.erro.toStdString();
+    EXPECT_EQ(prefeitura.saida.split(QLatin1Char('\n')).filter(QStringLiteral("Verificação OK...")).size(), 13);
 }
 
 TEST_F(AnalisarCli, OpcoesInvalidasESemBancoDeDados) {

@@ -5,6 +5,7 @@
 #include "generator/generation_log_view.h"
 #include "generator/generator_window.h"
 #include "generator/municipio_teste.h"
+#include "sample_municipality.h"
 #include "support/generation_fixture.h"
 #include "support/qtest_main.h"
 #include "support/scripted_interaction.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <zip.h>
 
 using namespace prestador;
 using namespace prestador::test;
@@ -41,9 +43,31 @@ public:
     }
 };
 
+// The names in a ZIP archive, sorted.
+QStringList nomesNoZip(const QString& caminho) {
+    QStringList nomes;
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
+    if (!z) return nomes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) nomes << QString::fromUtf8(zip_get_name(z, i, 0));
+    zip_close(z);
+    nomes.sort();
+    return nomes;
+}
+
 struct Ambiente {
-    Ambiente() : db("janela-geracao"), dados(freshDir("janela-dados")), saida(freshDir("janela-saida") + "/") {
-        db.db().executeScript(municipioTeste());
+    // The small test municipality, or the whole sample municipality with its
+    // court tables.
+    explicit Ambiente(bool amostra = false)
+        : db("janela-geracao"), dados(freshDir("janela-dados")), saida(freshDir("janela-saida") + "/"),
+          tabelas(fixture("tabdef")) {
+        if (amostra) {
+            sample::fill(db.db(), sample::Options{});
+            tabelas = freshDir("janela-tabdef");
+            sample::writeCourtTables(tabelas);
+        } else {
+            db.db().executeScript(municipioTeste());
+        }
     }
     void parametros(const QString& caminho, int mes, int entidade, int tipo) {
         IniFile ini(dados + "/TCEMSPARAM.INI");
@@ -54,7 +78,7 @@ struct Ambiente {
         QVERIFY(ini.save());
     }
     TFrmGeraSicom* janela(QWidget* parent = nullptr) {
-        return new TFrmGeraSicom(db.db(), dados, fixture("tabdef"), &ui, parent);
+        return new TFrmGeraSicom(db.db(), dados, tabelas, &ui, parent);
     }
     int registros() {
         return static_cast<int>(db.db().query("SELECT COUNT(*) AS N FROM LOG_PRESTACAO_CONTAS").first().integer("N"));
@@ -62,6 +86,7 @@ struct Ambiente {
     TempDatabase db;
     QString dados;
     QString saida;
+    QString tabelas;
     Usuario ui;
 };
 
@@ -158,6 +183,38 @@ private slots:
         QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files), QStringList{"BALANCETE_03.zip"});
         QCOMPARE(a.registros(), 1);
         QCOMPARE(IniFile::read(a.dados + "/TCEMSPARAM.INI", "TCEMS", "TIPOARQUIVO"), QString("0"));
+    }
+
+    // March of the prefeitura of the sample municipality, both sets: every file
+    // correct, the text files packed and deleted, the run recorded.
+    void fullRunOnTheSampleMunicipality() {
+        Ambiente a(true);
+        a.parametros(a.saida, 2, 0, 1);
+        std::unique_ptr<TFrmGeraSicom> w(a.janela());
+        w->show();
+        w->itemPpaLoa()->setChecked(true);
+        w->itemBalancetes()->setChecked(true);
+        QTest::mouseClick(w->BtnConfirma(), Qt::LeftButton);
+
+        QCOMPARE(a.ui.texts(), QStringList{"Arquivos Gerados com Sucesso!!!"});
+        QAbstractItemModel* lista = w->lstArqs()->model();
+        QStringList nomes;
+        for (int i = 0; i < lista->rowCount(); ++i) {
+            nomes << lista->index(i, FileList::Arquivo).data().toString();
+            QCOMPARE(lista->index(i, 0).data(Qt::UserRole).toInt(), int(FileState::Sucesso));
+        }
+        QCOMPARE(nomes.first(), QString("IDE.TXT"));
+        nomes.sort();
+        QCOMPARE(nomes, arquivosDoBalancete("2016", "03"));
+
+        QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files), QStringList{"BALANCETE_03.zip"});
+        QCOMPARE(nomesNoZip(a.saida + "Balancete/BALANCETE_03.zip"), arquivosDoBalancete("2016", "03"));
+        QVERIFY(!QFile::exists(a.saida + "LOG_ERROS.XML"));
+        const Rows reg = a.db.db().query("SELECT EMPRESA, MES_REF, OBS FROM LOG_PRESTACAO_CONTAS");
+        QCOMPARE(reg.size(), std::size_t(1));
+        QCOMPARE(reg[0].text("MES_REF"), QString("03"));
+        QCOMPARE(reg[0].text("OBS"),
+                 QString("TIPOBAL: 0001 - PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL; Arquivos Gerados: PPA/LOA; BALANCETE;"));
     }
 
     void filesWithErrorsArePaintedAndLogged() {

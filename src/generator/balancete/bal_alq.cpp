@@ -1,8 +1,8 @@
 #include "generator/balancete/bal_alq.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/registro_liquidacao.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -27,6 +27,14 @@ const QString kClassificacao = QStringLiteral(
     " CAST(C.CATEGORIA||C.GRUPO||C.MODALIDADE||C.ELEMENTO AS VARCHAR(9)) AS ELEMENTODESPESA,"
     " CAST(C.desdobro AS VARCHAR(2)) AS SUBELEMENTO, B.nempg AS NROEMPENHO, A.datae AS DTANULACAO,");
 
+// The value of the liquidation annulled, taken on one of its annulments of
+// the day only: when a liquidation is annulled twice on one date, the record
+// adds the annulled values but gives the liquidated value once.
+const QString kValorLiquidado = QStringLiteral(
+    " sum(CASE WHEN A.numsub = (SELECT MIN(X.numsub) FROM viewliq X WHERE X.pkemp = A.pkemp"
+    " AND X.numsuba = A.numsuba AND X.datae = A.datae AND CAST(X.VADEM AS NUMERIC(14,2)) < 0)"
+    " THEN E.VADEM ELSE 0 END) AS VLLIQUIDADO");
+
 const QString kAgrupamento = QStringLiteral(" group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14 ");
 
 // Annulments of the exercise's commitments with the liquidation they annul;
@@ -36,8 +44,8 @@ const QString kAgrupamento = QStringLiteral(" group by 1,2,3,4,5,6,7,8,9,10,11,1
 const QString kSql =
     kClassificacao +
     QStringLiteral(" E.DATAE AS DTLIQUIDACAO, A.numsuba AS NRLIQUIDACAOANL, '1' AS TPLIQUIDACAO,"
-                   " sum(A.vadem)*-1 AS VLLIQUIDADOANULADO, sum(E.VADEM) AS VLLIQUIDADO") +
-    kTabelas + QStringLiteral(" LEFT join viewliq e on e.pkemp = a.pkemp and e.numsub = a.numsuba") + kFiltros +
+                   " sum(A.vadem)*-1 AS VLLIQUIDADOANULADO,") +
+    kValorLiquidado + kTabelas + QStringLiteral(" LEFT join viewliq e on e.pkemp = a.pkemp and e.numsub = a.numsuba") + kFiltros +
     QStringLiteral(" and C.extra = 'N' and EXTRACT(YEAR FROM E.DATAE) = ? and B.tpem <> 'DA'") + kAgrupamento +
     QStringLiteral("union ALL ") + kClassificacao +
     QStringLiteral(" vv.DATAE AS DTLIQUIDACAO, A.numsub AS NRLIQUIDACAOANL, '1' AS TPLIQUIDACAO,"
@@ -56,15 +64,14 @@ const QString kSql =
         " CAST(substring(B.catec_ant FROM 1 FOR 9) AS VARCHAR(9)) AS ELEMENTODESPESA,"
         " CAST('00' AS VARCHAR(2)) AS SUBELEMENTO, B.nempg AS NROEMPENHO, a.DATAE AS DTANULACAO,"
         " e.datae AS DTLIQUIDACAO, A.numsuba AS NRLIQUIDACAOANL, '2' AS TPLIQUIDACAO,"
-        " sum(A.vadem)*-1 AS VLLIQUIDADOANULADO, sum(E.VADEM) AS VLLIQUIDADO") +
-    kTabelas + QStringLiteral(" LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA") + kFiltros +
+        " sum(A.vadem)*-1 AS VLLIQUIDADOANULADO,") +
+    kValorLiquidado + kTabelas + QStringLiteral(" LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA") + kFiltros +
     QStringLiteral(" and C.BALCO like '3211%' and EXTRACT(YEAR FROM E.DATAE) = ?") + kAgrupamento;
 
 }  // namespace
 
 void BAL_ALQ_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, kArquivo);
 
     const int mes = ctx.mes.toInt();
     const int exercicio = ctx.exerc.toInt();

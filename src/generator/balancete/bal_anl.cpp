@@ -1,9 +1,9 @@
 #include "generator/balancete/bal_anl.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/chave_empenho.h"
 #include "generator/balancete/linhas_por_empenho.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
 
@@ -83,8 +83,7 @@ const QString kSqlObras = QStringLiteral(
 }  // namespace
 
 void BAL_ANL_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, kArquivo);
 
     const int mes = ctx.mes.toInt();
     const Value entidade(ctx.ent);

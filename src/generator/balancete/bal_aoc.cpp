@@ -2,6 +2,7 @@
 
 #include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/consulta_parametrizada.h"
+#include "generator/balancete/verificacao_codigos.h"
 #include "generator/field_format.h"
 
 namespace prestador {
@@ -163,9 +164,9 @@ void BAL_AOC_TXT(GenerationContext& ctx) {
     const Rows linhasAcao = acoes.executa(ctx.db, valores);
     int feitas = 0;
     for (const Row& acao : linhasAcao) {
-        confereOrgao(out, acao.text("CODORGAO"));
-        confereFuncao(ctx, acao.text("CODFUNCAO"));
-        confereSubFuncao(ctx, acao.text("CODSUBFUNCAO"));
+        verificaOrgao(ctx, acao.text("CODORGAO"));
+        verificaFuncao(ctx, acao.text("CODFUNCAO"));
+        verificaSubFuncao(ctx, acao.text("CODSUBFUNCAO"));
         CourtRecord r10 = out.record(QStringLiteral("10"));
         preencheAcao(r10, acao);
         r10.set("VLSALDOANT", valor(acao, "VLSALDOANT")).set("VLSALDOATUAL", valor(acao, "VLSALDOATUAL"));
@@ -191,7 +192,7 @@ void BAL_AOC_TXT(GenerationContext& ctx) {
             valores.insert(QStringLiteral("ELEMENTODESPESA"), linha.value("ELEMENTODESPESA"));
             valores.insert(QStringLiteral("SEQUENCIA"), linha.value("SEQUENCIA"));
             for (const Row& fonte : fontes.executa(ctx.db, valores)) {
-                const QString codFonte = confereFonte(ctx, fonte.value("FONGRUPO"));
+                const QString codFonte = verificaFonteRecursos(ctx, fonte.text("FONGRUPO"));
                 CourtRecord r12 = out.record(QStringLiteral("12"));
                 preencheAcao(r12, fonte);
                 r12.set("ELEMENTODESPESA", fonte.value("ELEMENTODESPESA"))

@@ -4,6 +4,7 @@
 #include "generator/balancete/bal_rec.h"
 #include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/consulta_parametrizada.h"
+#include "generator/balancete/verificacao_codigos.h"
 #include "generator/balancete/especificacao_receita.h"
 
 namespace prestador {
@@ -36,7 +37,7 @@ void BAL_ARC_TXT(GenerationContext& ctx) {
         const QString rubrica = linha.text("RUBRICADED");
         const QString descricao = especificacao(rubrica);
         const QString codOrgao = linha.text("CODORGAO");
-        confereOrgao(out, codOrgao);
+        verificaOrgao(ctx, codOrgao);
         if (descricao.isEmpty())
             out.logError(QStringLiteral("Especificação"),
                          QStringLiteral("A especificação da receita é de preenchimento obrigatório"), QString());

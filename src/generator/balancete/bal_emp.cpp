@@ -1,9 +1,9 @@
 #include "generator/balancete/bal_emp.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/chave_empenho.h"
 #include "generator/balancete/linhas_por_empenho.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
 
@@ -71,13 +71,15 @@ const QString kSqlObras =
     QStringLiteral(" INNER JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo + kSemReforco +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10, TABORGAO.CODAUDESP, A.PKEMP");
 
-// Reinforcements are not left out here.
+// The creditor of the commitment with its value and the reinforcements of
+// the month. A reinforcement is not a creditor row of its own: its value is
+// already in the commitment's.
 const QString kSqlCredores =
     QStringLiteral("SELECT ") + kAcao +
     QStringLiteral(", A.nempg AS NROEMPENHO, D.nome AS NOMECREDOR, COALESCE(D.insmf,0) AS CPFCNPJ,"
                    " TABORGAO.CODAUDESP AS CODUNIDADE, ") +
     kSomaComReforcos + QStringLiteral(" AS VLASSOCIADOOBRA") + kTabelas +
-    QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo +
+    QStringLiteral(" LEFT JOIN cadobra E ON E.sequencial = A.codobra") + kFiltros + kPositivo + kSemReforco +
     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12, TABORGAO.CODAUDESP, a.pkemp");
 
 LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const QString& sql, const Params& periodo) {
@@ -88,8 +90,7 @@ LinhasPorEmpenho leDoMes(GenerationContext& ctx, const QString& registro, const 
 }  // namespace
 
 void BAL_EMP_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, kArquivo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, kArquivo);
 
     // Every query takes the month three times for the reinforcements, then the
     // entity and the month of the commitment.

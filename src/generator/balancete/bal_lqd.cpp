@@ -1,8 +1,8 @@
 #include "generator/balancete/bal_lqd.h"
 
+#include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/registro_liquidacao.h"
 #include "generator/balancete/verificacao_codigos.h"
-#include "generator/court_layouts.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -65,8 +65,7 @@ const QString kSql =
 }  // namespace
 
 void BAL_LQD_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, QStringLiteral("LQD"));
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivoDoBalancete(ctx, QStringLiteral("LQD"));
 
     const int mes = ctx.mes.toInt();
     const Value entidade(ctx.ent);

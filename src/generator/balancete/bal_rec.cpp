@@ -2,6 +2,7 @@
 
 #include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/consulta_parametrizada.h"
+#include "generator/balancete/verificacao_codigos.h"
 #include "generator/balancete/especificacao_receita.h"
 
 #include <QSet>
@@ -55,7 +56,7 @@ void BAL_REC_TXT(GenerationContext& ctx) {
 
     auto escreve = [&](const Row& linha, const Value& noMes, const Value& acumulado) {
         const QString codOrgao = linha.text("CODORGAO");
-        confereOrgao(out, codOrgao);
+        verificaOrgao(ctx, codOrgao);
         CourtRecord r = out.record(QStringLiteral("10"));
         r.set("CODORGAO", codOrgao.trimmed())
             .set("RUBRICA", linha.value("RUBRICA"))

@@ -11,23 +11,13 @@
 namespace prestador {
 
 // Pieces that the balance writers share: the seven fields of a budget action,
-// the checks of the organ, function, sub-function and source-of-funds codes
-// (each logs against the record being built, marks the file as erroneous and
-// lets the record be written), and the amounts of a row.
+// the amounts of a row, the file of the month and the values of the queries.
+// The checks of the codes are in verificacao_codigos.h.
 
 // The budget action of a row (columns CODPROGRAMA, CODORGAO, CODUNIDADE,
 // CODFUNCAO, CODSUBFUNCAO, NATUREZAACAO, NROPROJATIV) into the record's fields
 // of the same names. The organ code goes trimmed, so an empty one is "00".
 void preencheAcao(CourtRecord& registro, const Row& linha);
-
-// An empty (or blank) organ code: "O código do órgão não pode ser vazio".
-void confereOrgao(CourtFileWriter& out, const QString& codOrgao);
-// A function or sub-function not in the court's tables (only when not empty).
-void confereFuncao(GenerationContext& ctx, const QString& codFuncao);
-void confereSubFuncao(GenerationContext& ctx, const QString& codSubFuncao);
-// A source of funds not in the court's tables. Returns its two-digit form, the
-// value the record holds.
-QString confereFonte(GenerationContext& ctx, const Value& fonte);
 
 // An amount column of a row; a sum over no movement (null) is zero.
 Value valor(const Row& linha, QAnyStringView coluna);

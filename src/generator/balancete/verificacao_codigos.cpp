@@ -15,13 +15,16 @@ namespace {
 
 // A code the court's table of kind `tipo` does not hold, in its N form of the
 // given width: "O código " + the code + " " + `doQue` + " não existe ...".
-void verificaNaTabela(GenerationContext& ctx, const QString& codigo, int largura, const QString& tipo,
-                      const QString& campo, const QString& doQue) {
-    if (!ctx.check.Valida_Campos_Arquivos(Ret(FieldKind::N, codigo, largura), tipo))
+// Returns that form.
+QString verificaNaTabela(GenerationContext& ctx, const QString& codigo, int largura, const QString& tipo,
+                         const QString& campo, const QString& doQue) {
+    const QString noRegistro = Ret(FieldKind::N, codigo, largura);
+    if (!ctx.check.Valida_Campos_Arquivos(noRegistro, tipo))
         ctx.out.logError(campo,
                          QStringLiteral("O código ") + codigo + QLatin1Char(' ') + doQue +
                              QStringLiteral(" não existe na tabela oficial do TCE"),
                          QString());
+    return noRegistro;
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ void verificaSubFuncao(GenerationContext& ctx, const QString& codSubFuncao) {
                          QStringLiteral("de Sub Função"));
 }
 
-void verificaFonteRecursos(GenerationContext& ctx, const QString& codFonte) {
-    verificaNaTabela(ctx, codFonte, 2, QStringLiteral("F"), QStringLiteral("Código Fonte Recursos"),
+QString verificaFonteRecursos(GenerationContext& ctx, const QString& codFonte) {
+    return verificaNaTabela(ctx, codFonte, 2, QStringLiteral("F"), QStringLiteral("Código Fonte Recursos"),
                      QStringLiteral("da fonte de recursos"));
 }
 

@@ -16,7 +16,8 @@ void verificaOrgao(GenerationContext& ctx, const QString& codOrgao);
 void verificaFuncao(GenerationContext& ctx, const QString& codFuncao);
 // A sub-function that is filled but is not in the court's sub-function table.
 void verificaSubFuncao(GenerationContext& ctx, const QString& codSubFuncao);
-// A source of funds (two digits) that is not in the court's source tables.
-void verificaFonteRecursos(GenerationContext& ctx, const QString& codFonte);
+// A source of funds that is not in the court's source tables, in its
+// two-digit form; returns that form, the value the record holds.
+QString verificaFonteRecursos(GenerationContext& ctx, const QString& codFonte);
 
 }  // namespace prestador

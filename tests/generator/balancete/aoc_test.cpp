@@ -96,6 +96,25 @@ TEST_F(Alteracoes, NumbersLinesByDateAndBalancesEachSourceOnce) {
     EXPECT_TRUE(f.ctx.sqlMemo.isEmpty());
 }
 
+// The action's balances take the allocation of each of its fichas in the
+// entity once, whether the ficha has one, several or no amendment line in the
+// month.
+TEST_F(Alteracoes, ActionBalanceTakesEachFichasAllocationOnce) {
+    auto m = &DadosBalancete::dia;
+    ficha(1, "339039", 0, "1000");
+    ficha(2, "339030", 0, "500");
+    ficha(3, "339039", 0, "400", 2);  // entity 2, same organ code
+    dados.decreto("D1", m(3, 1), "1500", Value());
+    dados.alteracao(1, 2, m(2, 10), "20", "D1", 3);
+    dados.alteracao(2, 1, m(3, 10), "100", "D1", 3);
+    dados.alteracao(3, 1, m(3, 11), "50", "D1", 3);
+    dados.alteracao(4, 3, m(3, 11), "7", "D1", 3);
+    GenerationFixture f(banco.db());
+    BAL_AOC_TXT(f.ctx);
+    const QByteArray arquivo = f.bytes(FileSet::Balancete, "AOC0316.TXT");
+    EXPECT_TRUE(arquivo.startsWith(toWindows1252(r10(kAcaoA, "1520", "1670", 1)))) << arquivo.left(83).constData();
+}
+
 // The kind of each amendment line, in the order of the rules.
 TEST_F(Alteracoes, KindOfAmendment) {
     struct Caso {

@@ -110,6 +110,23 @@ TEST(BalEmp, CommitmentsOfTheMonthWithSourcesWorksAndCreditors) {
     EXPECT_EQ(f.gen.files.row(0).state, FileState::Sucesso);
 }
 
+// A work commitment reinforced in the month: the work and its creditor carry
+// the value with the reinforcement, once; the reinforcement is no creditor row
+// of its own.
+TEST(BalEmp, ReinforcedWorkCommitmentHasOneCreditorRecord) {
+    DespesaFixture f(QStringLiteral("empenho_obra_reforcado"));
+    f.despesa({.pkemp = 1, .ficha = 20, .data = dia(16), .valor = "700.00", .codif = 2, .obra = 3});
+    f.despesa({.pkemp = 2, .pkempa = 1, .ficha = 20, .data = dia(17), .valor = "70.00", .reforco = "S", .codif = 2,
+               .obra = 3});
+    BAL_EMP_TXT(f.gen.ctx);
+    const QStringList lines = f.lines("EMP0316.TXT");
+    ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "12", "20", "99"}));
+    EXPECT_EQ(campo("EMP", lines[0], "VLBRUTO"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[1], "VLRECURSO"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[2], "VLASSOCIADOOBRA"), "0000000770,00");
+    EXPECT_EQ(campo("EMP", lines[3], "VLASSOCIADOOBRA"), "0000000770,00");
+}
+
 TEST(BalAnl, AnnulmentsNumberedWithinTheirDate) {
     Empenhos f;
     BAL_ANL_TXT(f.gen.ctx);
@@ -155,6 +172,29 @@ TEST(BalAnl, OriginalValueTakesTheReinforcementsUpToTheAnnulmentsMonth) {
     ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "99"}));
     EXPECT_EQ(campo("ANL", lines[0], "VLORIGINAL"), "0000001350,50");
     EXPECT_EQ(campo("ANL", lines[0], "NRANULACAO"), "001");
+}
+
+// A description longer than its field, with line breaks in its first 200
+// characters: EMP takes the first 200 characters and then removes the breaks;
+// ANL removes the breaks and then fills the field.
+TEST(BalEmpAnl, LongDescriptionWithLineBreaks) {
+    DespesaFixture f(QStringLiteral("descricao_longa"));
+    f.despesa({.pkemp = 1, .data = dia(2), .valor = "100.00", .produ = descricaoLonga()});
+    f.despesa({.pkemp = 2, .pkempa = 1, .data = dia(3), .valor = "-10.00", .produ = descricaoLonga()});
+    BAL_EMP_TXT(f.gen.ctx);
+    BAL_ANL_TXT(f.gen.ctx);
+    const struct {
+        const char* arquivo;
+        QString descricao;
+    } casos[] = {
+        {"EMP0316.TXT", "LINHA UMLINHA DOIS" + QString(179, 'X') + QString(3, ' ')},
+        {"ANL0316.TXT", "LINHA UMLINHA DOIS" + QString(182, 'X')},
+    };
+    for (const auto& c : casos) {
+        const QStringList lines = f.lines(c.arquivo);
+        ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "99"})) << c.arquivo;
+        EXPECT_EQ(campo(QString(c.arquivo).left(3), lines[0], "ESPECIFICACAOEMPENHO"), c.descricao) << c.arquivo;
+    }
 }
 
 TEST(BalEmpAnl, MonthWithoutCommitmentsGivesEmptyFiles) {

@@ -121,6 +121,36 @@ TEST(BalAlq, AnnulmentsOfLiquidation) {
     EXPECT_EQ(f.gen.ctx.sqlMemo[1], "-- ### ALQ - Registro 10 ###");
 }
 
+// A liquidation annulled twice on one date: one record that adds the annulled
+// values and gives the liquidated value once, for a commitment of the exercise
+// and for restos a pagar.
+TEST(BalAlq, LiquidationAnnulledTwiceOnOneDate) {
+    struct Caso {
+        const char* nome;
+        DespesaFixture::Lancamento empenho;
+        const char* tipo;
+    };
+    const Caso casos[] = {
+        {"exercicio", {.pkemp = 1, .data = dia(2), .valor = "1000.00"}, "1"},
+        {"restos", {.pkemp = 1, .ficha = 90, .data = QDate(2015, 6, 10), .valor = "800.00",
+                    .cfproAnt = "10.301.0002.2005.0001", .codloAnt = "020100", .catecAnt = "3.3.90.30.00"}, "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DespesaFixture f(QStringLiteral("anulada_duas_vezes_") + c.nome);
+        f.despesa(c.empenho);
+        f.liquidacao(1, 1, dia(20), "300.00");
+        f.liquidacao(1, 2, dia(25), "-50.00", 1);
+        f.liquidacao(1, 3, dia(25), "-30.00", 1);
+        BAL_ALQ_TXT(f.gen.ctx);
+        const QStringList lines = f.lines("ALQ0316.TXT");
+        ASSERT_EQ(tipos(lines), (QStringList{"10", "99"}));
+        expectCampos("ALQ", lines[0], {{"DTLIQUIDACAO", "20032016"}, {"DTANULACAO", "25032016"},
+                                       {"NRLIQUIDACAOANL", "001"}, {"TPLIQUIDACAO", c.tipo},
+                                       {"VLLIQUIDADO", "0000000300,00"}, {"VLLIQUIDADOANULADO", "0000000080,00"}});
+    }
+}
+
 TEST(BalLqdAlq, MonthWithoutLiquidationsGivesEmptyFiles) {
     Liquidacoes f;
     f.gen.ctx.mes = "06";
