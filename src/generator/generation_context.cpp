@@ -1,5 +1,7 @@
 #include "generator/generation_context.h"
 
+#include "generator/court_layouts.h"
+
 namespace prestador {
 
 QDate GenerationContext::inicio() const {
@@ -22,6 +24,25 @@ void GenerationContext::registraSql(const QString& arquivo, const QString& regis
     sqlMemo << QStringLiteral(" ");
     sqlMemo << QStringLiteral("-- ### ") + arquivo + QStringLiteral(" - Registro ") + registro + QStringLiteral(" ###");
     sqlMemo << sql;
+}
+
+const FileLayout& criaArquivo(GenerationContext& ctx, FileSet set, const QString& codigo) {
+    const FileLayout& layout = CourtLayouts::get(set, codigo);
+    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    return layout;
+}
+
+void gravaRegistros(GenerationContext& ctx, const Rows& linhas,
+                    const std::function<CourtRecord(const Row&)>& registro) {
+    ctx.progress(0, linhas.size());
+    int feitos = 0;
+    for (const Row& linha : linhas) {
+        ctx.out.write(registro(linha));
+        ctx.progress(++feitos, linhas.size());
+    }
+    const bool temRegistros = !linhas.empty();
+    if (temRegistros) ctx.out.writeTrailer();
+    ctx.out.Fechar_Arquivo(temRegistros);
 }
 
 }  // namespace prestador

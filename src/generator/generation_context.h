@@ -52,6 +52,17 @@ private:
     QHash<QString, CourtTable> m_tables;
 };
 
+// Creates the court file of the set's code for the run (named by the exercise
+// and, in the balance set, the month) and returns its layout. Seq is 1.
+const FileLayout& criaArquivo(GenerationContext& ctx, FileSet set, const QString& codigo);
+
+// The body of a file of one record per row of its main query: writes the
+// record that `registro` builds of each row (logging its checks first), with
+// the file's progress, then the trailer when there were rows, and closes the
+// file (no records when there were none).
+void gravaRegistros(GenerationContext& ctx, const Rows& linhas,
+                    const std::function<CourtRecord(const Row&)>& registro);
+
 // One court file writer: its set, its code (the file's name in the court's
 // list) and the function that writes it. A writer without a function is a file
 // still to come: the run passes over it.

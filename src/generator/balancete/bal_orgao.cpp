@@ -1,7 +1,6 @@
 #include "generator/balancete/bal_orgao.h"
 
 #include "common/funcoes.h"
-#include "generator/court_layouts.h"
 #include "generator/generation_context.h"
 
 namespace prestador {
@@ -64,8 +63,7 @@ void verificaCadastro(GenerationContext& ctx, const Row& row) {
 }  // namespace
 
 void BAL_ORGAO_TXT(GenerationContext& ctx) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, QStringLiteral("ORGAO"));
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivo(ctx, FileSet::Balancete, QStringLiteral("ORGAO"));
 
     const Rows rows = ctx.db.query(
         QStringLiteral("select a.codaudesp as CodOrgao, a.inimandato_autorid as MandInicio, "
@@ -76,15 +74,13 @@ void BAL_ORGAO_TXT(GenerationContext& ctx) {
                        "a.nome_cont as NomeContador, a.cpf_cont as CpfContador, a.crc_cont as CrcContador, "
                        "a.uf_crc_cont as UfCrcContador from TabEmpresa a where a.empresa = ?"),
         {ctx.ent});
-    ctx.progress(0, rows.size());
 
     // The period of account is the reference month.
     const QString inicio = QStringLiteral("01") + ctx.mes + ctx.exerc;
     const QString fim = PegaDia(ctx.mes, ctx.exerc) + ctx.mes + ctx.exerc;
     const QString semData = QStringLiteral("00000000");
 
-    int feitos = 0;
-    for (const Row& row : rows) {
+    gravaRegistros(ctx, rows, [&](const Row& row) {
         verificaCadastro(ctx, row);
         CourtRecord r = ctx.out.record(QStringLiteral("10"));
         r.set("CODORGAO", row.text("CODORGAO"))
@@ -105,13 +101,8 @@ void BAL_ORGAO_TXT(GenerationContext& ctx) {
             // The CRC registration without its punctuation, cut to the field.
             .setVerbatim("CRCCONTADOR", Ret(FieldKind::CPFSemPontos, row.text("CRCCONTADOR"), 11).left(11))
             .set("UFCRCCONTADOR", row.text("UFCRCCONTADOR"));
-        ctx.out.write(r);
-        ctx.progress(++feitos, rows.size());
-    }
-
-    const bool temRegistros = !rows.empty();
-    if (temRegistros) ctx.out.writeTrailer();
-    ctx.out.Fechar_Arquivo(temRegistros);
+        return r;
+    });
 }
 
 }  // namespace prestador

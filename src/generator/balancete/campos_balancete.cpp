@@ -1,7 +1,5 @@
 #include "generator/balancete/campos_balancete.h"
 
-#include "generator/court_layouts.h"
-
 namespace prestador {
 
 namespace {
@@ -22,8 +20,7 @@ Value valor(const Row& linha, QAnyStringView coluna) {
 }
 
 void criaArquivoDoBalancete(GenerationContext& ctx, const QString& codigo) {
-    const FileLayout& layout = CourtLayouts::get(FileSet::Balancete, codigo);
-    ctx.out.Criar_Arquivo(layout, layout.baseName(ctx.exerc, ctx.mes));
+    criaArquivo(ctx, FileSet::Balancete, codigo);
 }
 
 QHash<QString, Value> parametrosDoBalancete(const GenerationContext& ctx) {
