@@ -13,16 +13,21 @@
 #include "generator/balancete/bal_lqd.h"
 #include "generator/balancete/bal_orgao.h"
 #include "generator/balancete/bal_rec.h"
+#include "generator/ppaloa/ppaloa_ide.h"
+#include "generator/ppaloa/ppaloa_loc.h"
+#include "generator/ppaloa/ppaloa_lpp.h"
+#include "generator/ppaloa/ppaloa_orgao.h"
+#include "generator/ppaloa/ppaloa_uoc.h"
 
 namespace prestador {
 
 const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
     static const std::vector<CourtFileGenerator> list = {
-        {FileSet::PpaLoa, QStringLiteral("IDE"), {}},
-        {FileSet::PpaLoa, QStringLiteral("ORGAO"), {}},
-        {FileSet::PpaLoa, QStringLiteral("LPP"), {}},
-        {FileSet::PpaLoa, QStringLiteral("LOC"), {}},
-        {FileSet::PpaLoa, QStringLiteral("UOC"), {}},
+        {FileSet::PpaLoa, QStringLiteral("IDE"), PPALOA_IDE_TXT},
+        {FileSet::PpaLoa, QStringLiteral("ORGAO"), PPALOA_ORGAO_TXT},
+        {FileSet::PpaLoa, QStringLiteral("LPP"), PPALOA_LEISPPA_TXT},
+        {FileSet::PpaLoa, QStringLiteral("LOC"), PPALOA_LEISORCAM_TXT},
+        {FileSet::PpaLoa, QStringLiteral("UOC"), PPALOA_UNIORCAM_TXT},
         {FileSet::PpaLoa, QStringLiteral("PRO"), {}},
         {FileSet::PpaLoa, QStringLiteral("AMP"), {}},
         {FileSet::PpaLoa, QStringLiteral("DSP"), {}},

@@ -7,13 +7,15 @@ namespace prestador::test {
 
 // A small municipality ready for the monthly files: the client record (court
 // code 9999, exercise 2016), the prefeitura (entity 1, organ 01, organ type 02)
-// with its authority and accountant fully registered, and the câmara (entity 2).
+// with its authority and accountant fully registered, the câmara (entity 2),
+// and the laws of the plan and of the budget.
 inline QString entidadesTeste();
+inline QString leisTeste();
 inline QString municipioTeste() {
     return QStringLiteral(
                "INSERT INTO CADCLI (CLNT1, MEXER, COD_MUNIC) VALUES ('PREFEITURA MUNICIPAL DE SÃO JOSÉ DO SUL', '2016', "
                "9999);") +
-           entidadesTeste();
+           entidadesTeste() + leisTeste();
 }
 
 // The two entities alone.
@@ -31,6 +33,17 @@ inline QString entidadesTeste() {
         "'02', '01', 'ANTÔNIO PEREIRA', '111.222.333-44', 'AVENIDA BRASIL, 500', 'JARDIM', 'SÃO JOSÉ DO SUL', 'MS', "
         "'79490100', '01/01/2015', '31/12/2016', 'MARIA APARECIDA FERREIRA', '987.654.321-00', 'MS-012345/O-8', "
         "'MS');");
+}
+
+// The multi-year plan 2014-2017 (law 1050), the budget guidelines (law 1120)
+// and the budget of 2016 (law 1134, 25,5% of supplementary credits).
+inline QString leisTeste() {
+    return QStringLiteral(
+        "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, ANOINI, ANOFIM) "
+        "VALUES (1, 'PPA', 'NV', '1050', '2013-08-30', '2013-09-02', 2014, 2017);"
+        "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL) "
+        "VALUES (2, 'LDO', 'NV', '1120', '2015-07-10', '2015-07-13');"
+        "INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES ('1134', '2015-12-15', '2015-12-16', 25.5);");
 }
 
 }  // namespace prestador::test
