@@ -66,17 +66,29 @@ TEST_F(GerarCli, FullRunWritesZipsAndRecords) {
         << r.saida.toStdString();
     EXPECT_EQ(linhas.filter(QRegularExpression("^ORGAO\\.TXT +BALANCETE +2 linhas +1 Kb  correto$")).size(), 1)
         << r.saida.toStdString();
+    EXPECT_EQ(linhas.filter(QRegularExpression("^IDE\\.TXT +PPA/LOA +1 linhas +0 Kb  correto$")).size(), 1)
+        << r.saida.toStdString();
     EXPECT_TRUE(linhas.contains("Arquivos Gerados com Sucesso!!!"));
-    const QString zip = inst.saida + "/Balancete/BALANCETE_03.zip";
-    EXPECT_TRUE(r.saida.contains(zip)) << r.saida.toStdString();
-    EXPECT_EQ(QDir(inst.saida + "/Balancete").entryList(QDir::Files), QStringList{"BALANCETE_03.zip"});
-    if (!QStandardPaths::findExecutable("unzip").isEmpty()) {
+    // Each set packed into its archive, the text files gone.
+    const struct {
+        QString pasta;
+        QString zip;
+        QStringList arquivos;
+    } conjuntos[] = {
+        {inst.saida + "/PPA_LOA", "PPA_LOA.zip", arquivosDoPpaLoa("2016")},
+        {inst.saida + "/Balancete", "BALANCETE_03.zip", arquivosDoBalancete("2016", "03")},
+    };
+    for (const auto& c : conjuntos) {
+        const QString zip = c.pasta + "/" + c.zip;
+        EXPECT_TRUE(r.saida.contains(zip)) << r.saida.toStdString();
+        EXPECT_EQ(QDir(c.pasta).entryList(QDir::Files), QStringList{c.zip});
+        if (QStandardPaths::findExecutable("unzip").isEmpty()) continue;
         QProcess unzip;
         unzip.start("unzip", {"-Z1", zip});
         unzip.waitForFinished();
         QStringList arquivos = QString::fromLocal8Bit(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         arquivos.sort();
-        EXPECT_EQ(arquivos, arquivosDoBalancete("2016", "03"));
+        EXPECT_EQ(arquivos, c.arquivos);
         unzip.start("unzip", {"-t", zip});
         unzip.waitForFinished();
         EXPECT_EQ(unzip.exitCode(), 0);

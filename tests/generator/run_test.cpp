@@ -73,6 +73,7 @@ struct Geracao {
         return QDir(saida + sub).entryList(QDir::Files, QDir::Name);
     }
     static QStringList arquivosDoMes() { return arquivosDoBalancete("2016", "03"); }
+    static QStringList arquivosDoPlano() { return arquivosDoPpaLoa("2016"); }
 
     TempDatabase db;
     QString dados;
@@ -187,24 +188,29 @@ TEST(GeracaoSicom, FullRunPacksTheSetAndRecordsIt) {
     EXPECT_EQ(g.ui.texts(), QStringList{"Arquivos Gerados com Sucesso!!!"});
     EXPECT_TRUE(g.ui.questions.isEmpty());
 
-    // The files of the month, listed as they were closed.
-    ASSERT_EQ(g.run.arquivos().size(), Geracao::arquivosDoMes().size());
+    // The files of both sets, the PPA/LOA set first, listed as they were closed.
+    const int ppa = static_cast<int>(Geracao::arquivosDoPlano().size());
+    ASSERT_EQ(g.run.arquivos().size(), ppa + Geracao::arquivosDoMes().size());
     EXPECT_EQ(fechados.mid(0, 2), (QList<int>{0, 1}));
     EXPECT_EQ(g.run.arquivos().row(0).arquivo, QString("IDE.TXT"));
-    EXPECT_EQ(g.run.arquivos().row(0).tipoArquivo, QString("BALANCETE"));
-    EXPECT_EQ(g.run.arquivos().row(0).data, QString("05/04/2016"));
+    EXPECT_EQ(g.run.arquivos().row(0).tipoArquivo, QString("PPA/LOA"));
     EXPECT_EQ(g.run.arquivos().row(1).arquivo, QString("ORGAO.TXT"));
-    EXPECT_EQ(g.run.arquivos().row(1).linhas, QString("2"));
+    EXPECT_EQ(g.run.arquivos().row(1).linhas, QString("3"));
+    EXPECT_EQ(g.run.arquivos().row(ppa).arquivo, QString("IDE.TXT"));
+    EXPECT_EQ(g.run.arquivos().row(ppa).tipoArquivo, QString("BALANCETE"));
+    EXPECT_EQ(g.run.arquivos().row(ppa).data, QString("05/04/2016"));
+    EXPECT_EQ(g.run.arquivos().row(ppa + 1).arquivo, QString("ORGAO.TXT"));
+    EXPECT_EQ(g.run.arquivos().row(ppa + 1).linhas, QString("2"));
     EXPECT_EQ(g.run.Erro(), 0);
     EXPECT_TRUE(g.run.log().isEmpty());
 
-    // The archive holds the month's files and the folder's other text file;
-    // the month's text files went away, the other one stays.
-    EXPECT_EQ(g.run.arquivosZip(), QStringList{QDir(g.saida + "Balancete").absoluteFilePath("BALANCETE_03.zip")});
+    // Each set has its archive. The month's archive holds the month's files and
+    // the folder's other text file; the month's text files went away, the
+    // other one stays.
+    EXPECT_EQ(g.run.arquivosZip(), (QStringList{QDir(g.saida + "PPA_LOA").absoluteFilePath("PPA_LOA.zip"),
+                                                QDir(g.saida + "Balancete").absoluteFilePath("BALANCETE_03.zip")}));
     EXPECT_EQ(g.arquivos("Balancete"), (QStringList{"BALANCETE_03.zip", "LEIAME.TXT"}));
-    // No PPA/LOA file exists yet: its folder is made, nothing is packed.
-    EXPECT_TRUE(QDir(g.saida + "PPA_LOA").exists());
-    EXPECT_TRUE(g.arquivos("PPA_LOA").isEmpty());
+    EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"PPA_LOA.zip"});
 
     // Progress: the files of both sets, 9 + 18.
     EXPECT_EQ(g.ui.progressCalls.back(), std::make_pair(27, 27));
@@ -292,8 +298,12 @@ TEST(GeracaoSicom, PaymentsWithoutApportionment) {
         if (!c.mensagens.isEmpty() && c.botao == 1) EXPECT_EQ(g.ui.messages[0].icon, Interaction::Icon::Warning);
         if (c.fim == GeracaoSicom::Fim::Parada) {
             EXPECT_EQ(g.run.motivo(), GeracaoSicom::Motivo::PagamentoSemRateio);
-            // The PPA/LOA set is done by then; no BALANCETE file, no summary, no record.
-            EXPECT_TRUE(QDir(g.saida + "PPA_LOA").exists());
+            // The PPA/LOA set is done by then: its files and its archive stay (the
+            // text files go only at the end of a run). No BALANCETE file, no
+            // summary, no record.
+            QStringList ppaLoa = Geracao::arquivosDoPlano() << "PPA_LOA.zip";
+            ppaLoa.sort();
+            EXPECT_EQ(g.arquivos("PPA_LOA"), ppaLoa);
             EXPECT_TRUE(g.arquivos("Balancete").isEmpty());
             EXPECT_EQ(g.registrosDeGeracao(), 0);
         } else {
@@ -372,7 +382,8 @@ TEST(GeracaoSicom, OnlyPpaLoaSkipsTheMonthlyChecks) {
     EXPECT_EQ(g.run.Confirmar(p), GeracaoSicom::Fim::Concluida);
     EXPECT_TRUE(g.analisado.isEmpty());
     EXPECT_TRUE(g.ui.questions.isEmpty());
-    EXPECT_EQ(g.run.arquivos().size(), 0);
+    EXPECT_EQ(g.run.arquivos().size(), Geracao::arquivosDoPlano().size());
+    EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"PPA_LOA.zip"});
     EXPECT_EQ(g.ui.progressCalls.back(), std::make_pair(9, 9));
     // The record takes the month shown and the entity last chosen.
     const Rows r = g.db.db().query("SELECT EMPRESA, MES_REF, OBS FROM LOG_PRESTACAO_CONTAS ORDER BY ID");
@@ -391,8 +402,10 @@ TEST(GeracaoSicom, StopFlagEndsTheRunAfterTheFileBeingWritten) {
     EXPECT_EQ(g.run.Confirmar(g.pedido()), GeracaoSicom::Fim::Interrompida);
     ASSERT_EQ(g.run.arquivos().size(), 1);
     EXPECT_EQ(g.run.arquivos().row(0).state, FileState::Sucesso);
-    // The file written stays as text: nothing is packed, no summary, no record.
-    EXPECT_EQ(g.arquivos("Balancete"), QStringList{"IDE.TXT"});
+    // The file written (the first of the PPA/LOA set) stays as text: nothing is
+    // packed, no other set, no summary, no record.
+    EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"IDE.TXT"});
+    EXPECT_FALSE(QDir(g.saida + "Balancete").exists());
     EXPECT_TRUE(g.ui.messages.empty());
     EXPECT_EQ(g.registrosDeGeracao(), 0);
 

@@ -172,14 +172,20 @@ private slots:
         QCOMPARE(w->p1()->value(), 27);
         QVERIFY(p1.contains(10));  // IDE of the month follows the nine PPA/LOA entries
 
+        // The PPA/LOA files first, then the month's.
         QAbstractItemModel* lista = w->lstArqs()->model();
-        QCOMPARE(lista->rowCount(), arquivosDoBalancete("2016", "03").size());
+        const int ppa = static_cast<int>(arquivosDoPpaLoa("2016").size());
+        QCOMPARE(lista->rowCount(), ppa + arquivosDoBalancete("2016", "03").size());
         QCOMPARE(lista->index(0, FileList::Arquivo).data().toString(), QString("IDE.TXT"));
-        QCOMPARE(lista->index(1, FileList::Arquivo).data().toString(), QString("ORGAO.TXT"));
-        QCOMPARE(lista->index(1, FileList::Linhas).data().toString(), QString("2"));
-        QCOMPARE(lista->index(1, 0).data(Qt::UserRole).toInt(), int(FileState::Sucesso));
-        QVERIFY(!lista->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(lista->index(0, FileList::TipoArquivo).data().toString(), QString("PPA/LOA"));
+        QCOMPARE(lista->index(ppa, FileList::Arquivo).data().toString(), QString("IDE.TXT"));
+        QCOMPARE(lista->index(ppa, FileList::TipoArquivo).data().toString(), QString("BALANCETE"));
+        QCOMPARE(lista->index(ppa + 1, FileList::Arquivo).data().toString(), QString("ORGAO.TXT"));
+        QCOMPARE(lista->index(ppa + 1, FileList::Linhas).data().toString(), QString("2"));
+        QCOMPARE(lista->index(ppa + 1, 0).data(Qt::UserRole).toInt(), int(FileState::Sucesso));
+        QVERIFY(!lista->index(ppa + 1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
+        QCOMPARE(QDir(a.saida + "PPA_LOA").entryList(QDir::Files), QStringList{"PPA_LOA.zip"});
         QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files), QStringList{"BALANCETE_03.zip"});
         QCOMPARE(a.registros(), 1);
         QCOMPARE(IniFile::read(a.dados + "/TCEMSPARAM.INI", "TCEMS", "TIPOARQUIVO"), QString("0"));
@@ -205,8 +211,12 @@ private slots:
         }
         QCOMPARE(nomes.first(), QString("IDE.TXT"));
         nomes.sort();
-        QCOMPARE(nomes, arquivosDoBalancete("2016", "03"));
+        QStringList esperados = arquivosDoPpaLoa("2016") + arquivosDoBalancete("2016", "03");
+        esperados.sort();
+        QCOMPARE(nomes, esperados);
 
+        QCOMPARE(QDir(a.saida + "PPA_LOA").entryList(QDir::Files), QStringList{"PPA_LOA.zip"});
+        QCOMPARE(nomesNoZip(a.saida + "PPA_LOA/PPA_LOA.zip"), arquivosDoPpaLoa("2016"));
         QCOMPARE(QDir(a.saida + "Balancete").entryList(QDir::Files), QStringList{"BALANCETE_03.zip"});
         QCOMPARE(nomesNoZip(a.saida + "Balancete/BALANCETE_03.zip"), arquivosDoBalancete("2016", "03"));
         QVERIFY(!QFile::exists(a.saida + "LOG_ERROS.XML"));

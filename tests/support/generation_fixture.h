@@ -53,14 +53,20 @@ struct GenerationFixture {
     GenerationContext ctx;
 };
 
-// The names of the monthly files that the writers built so far produce for the
-// exercise and month, sorted.
-inline QStringList arquivosDoBalancete(const QString& exercicio, const QString& mes) {
+// The names of the files of a set that the writers built so far produce for
+// the exercise and month, sorted.
+inline QStringList arquivosDoConjunto(FileSet set, const QString& exercicio, const QString& mes) {
     QStringList nomes;
-    for (const CourtFileGenerator& g : balanceteGenerators())
-        if (g.write) nomes << CourtLayouts::get(FileSet::Balancete, g.code).baseName(exercicio, mes) + ".TXT";
+    for (const CourtFileGenerator& g : set == FileSet::PpaLoa ? ppaLoaGenerators() : balanceteGenerators())
+        if (g.write) nomes << CourtLayouts::get(set, g.code).baseName(exercicio, mes) + ".TXT";
     nomes.sort();
     return nomes;
+}
+inline QStringList arquivosDoBalancete(const QString& exercicio, const QString& mes) {
+    return arquivosDoConjunto(FileSet::Balancete, exercicio, mes);
+}
+inline QStringList arquivosDoPpaLoa(const QString& exercicio) {
+    return arquivosDoConjunto(FileSet::PpaLoa, exercicio, QString());
 }
 
 // Compares bytes with a golden file under tests/fixtures; with
