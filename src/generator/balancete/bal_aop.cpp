@@ -69,13 +69,14 @@ QString consultaAnulacoes(const QString& tipo, const QString& classificacao, con
                           " 23, 24, D.ORDPG");
 }
 
-// For the restos a pagar and the extra-budgetary payments the value of the
-// reversed order is taken from the annulment's own rows.
+// A commitment without type is no 'DA' commitment. For the restos a pagar and
+// the extra-budgetary payments the value of the reversed order is taken from
+// the annulment's own rows.
 const QString kSql =
     consultaAnulacoes(QStringLiteral("OR"),
                       classificacaoOrcamentaria(QStringLiteral("G"), QStringLiteral("E"), QStringLiteral("F")),
                       QStringLiteral("D.ORDPG"), QStringLiteral("E.DATAE"), QStringLiteral("MAX(D.VALOR)"),
-                      kPagamentoDaParcela + kUnidadeDaFicha, QStringLiteral("G.EXTRA = 'N' AND E.TPEM <> 'DA'")) +
+                      kPagamentoDaParcela + kUnidadeDaFicha, QStringLiteral("G.EXTRA = 'N' AND COALESCE(E.TPEM, '') <> 'DA'")) +
     QStringLiteral(" UNION ALL ") +
     consultaAnulacoes(QStringLiteral("DA"),
                       classificacaoOrcamentaria(QStringLiteral("G"), QStringLiteral("E"), QStringLiteral("F")),

@@ -74,9 +74,9 @@ struct PagamentosFixture : DespesaFixture {
 //    of it annulled on the 28th;
 //  - order 104 pays the extra-budgetary commitment 60, 120 from the bank, all
 //    annulled on the 29th, with a consignment of 5 withheld;
-//  - order 201 paid commitment 5 in February (450 and 50 withheld, on the
-//    instalment that annuls its liquidation): the payment returned on the
-//    15th;
+//  - order 201 paid commitment 5 (without type) in February (450 and 50
+//    withheld, on the instalment that annuls its liquidation): the payment
+//    returned on the 15th;
 //  - order 202 pays commitment 30 (700); the 'DA' commitment 31 points to it
 //    and has an annulment of 200 on the 25th;
 //  - order 301 pays a commitment of the other entity.
@@ -114,6 +114,7 @@ struct Ordens : PagamentosFixture {
         retencao(60, 1, 504, "5.00");
 
         despesa({.pkemp = 5, .data = dia(3, 2), .valor = "500.00"});
+        db().execute("UPDATE DESPES SET TPEM = NULL WHERE PKEMP = 5");
         liquidacao(5, 1, dia(10, 2), "500.00");
         liquidacao(5, 2, dia(15), "-500.00", 1);
         ordem(201, 5, 1, dia(19, 2));
