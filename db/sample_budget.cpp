@@ -151,7 +151,7 @@ QString code3(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'
 
 void SampleBuilder::accounts() {
     step(QStringLiteral("Abrindo as contas bancárias..."));
-    struct Spec {
+    struct Modelo {
         int empresa;
         const char* conta;
         int balco;
@@ -162,7 +162,7 @@ void SampleBuilder::accounts() {
         std::vector<int> sources;
         bool main;
     };
-    const std::vector<Spec> specs{
+    const std::vector<Modelo> specs{
         {1, "CX01", Conta::Caixa, 0, nullptr, "Caixa Geral da Prefeitura", 5, {}, false},
         {1, "12.345-6", 311201, 1, "1234-5", "Movimento - Recursos Livres", 2500, {0, 1, 29, 30}, true},
         {1, "23.456-7", 311202, 1, "1234-5", "Folha de Pagamento - FPM", 800, {}, false},
@@ -180,7 +180,7 @@ void SampleBuilder::accounts() {
         {4, "456789", 311207, 104, "0587", "Taxa de Administração", 40, {}, false},
         {4, "60.100-1", 311402, 1, "1234-5", "Aplicações Financeiras do RPPS", 18000, {}, false},
     };
-    for (const Spec& s : specs) {
+    for (const Modelo& s : specs) {
         Entity& e = entity(s.empresa);
         Account a{s.conta, s.empresa, s.balco, s.banco, s.agencia ? s.agencia : QString(),
                   s.balco == Conta::Caixa ? QString() : QString::fromLatin1(s.conta), QString::fromUtf8(s.recur),
@@ -320,7 +320,7 @@ void SampleBuilder::revenueFichas() {
     for (const auto& r : SampleCatalogue::revenueCodes())
         insert("RECTAB", {"CODRE", "NOMRE"}, {r.codre, r.name});
 
-    struct Spec {
+    struct Modelo {
         int empresa;
         const char* codre;
         int thousands;
@@ -331,7 +331,7 @@ void SampleBuilder::revenueFichas() {
     };
     // Patterns: 0 monthly, 1 IPTU (first months), 2 constitutional transfers
     // (three times a month, with the FUNDEB deduction), 3 agreements.
-    const std::vector<Spec> specs{
+    const std::vector<Modelo> specs{
         {1, "1112.02.00.00", 1200, 0, 1, false, nullptr},
         {1, "1112.04.31.00", 900, 0, 0, true, nullptr},
         {1, "1112.08.00.00", 400, 0, 0, false, nullptr},
@@ -356,7 +356,7 @@ void SampleBuilder::revenueFichas() {
         {4, "7210.29.01.00", 1600, 3, 0, true, nullptr},
         {4, "1325.01.00.00", 400, 3, 0, false, nullptr},
     };
-    for (const Spec& s : specs) {
+    for (const Modelo& s : specs) {
         const Entity& e = entity(s.empresa);
         Revenue r;
         r.ficha = m_nextRecdis++;
@@ -425,7 +425,7 @@ void SampleBuilder::extras() {
     for (const auto& [tipo, sub, unused, desc] : subtypes)
         insert("TCEMS_TIPOEXTRA", {"CODTIPO", "CODSUBTIPO", "DESCSUBTIPO"}, {tipo, sub, desc});
 
-    struct Spec {
+    struct Modelo {
         int empresa;
         int balco;
         const char* descricao;
@@ -437,7 +437,7 @@ void SampleBuilder::extras() {
         int recipient;
         const char* recipientCodre;
     };
-    const std::vector<Spec> specs{
+    const std::vector<Modelo> specs{
         {1, Conta::InssARecolher, "INSS Retido de Prestadores e Contratados", 1, 1, true, true, "INSS", 0, nullptr},
         {1, Conta::RppsARecolher, "Contribuição dos Servidores ao FUNPREV", 1, 2, true, true, "FUNPREV", 4, "1210.29.01.00"},
         {1, Conta::Consignacoes, "Consignações em Folha - Empréstimos Bancários", 1, 5, true, true, "BB", 0, nullptr},
@@ -460,7 +460,7 @@ void SampleBuilder::extras() {
         {4, Conta::RestosProcessados, "Restos a Pagar Processados", 0, -1, false, true, nullptr, 0, nullptr},
     };
     int next = 1;
-    for (const Spec& s : specs) {
+    for (const Modelo& s : specs) {
         const Entity& e = entity(s.empresa);
         Extra x;
         x.extra = next++;

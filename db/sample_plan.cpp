@@ -701,15 +701,15 @@ void SampleBuilder::planFaults() {
 // Restos a pagar of earlier exercises
 
 void SampleBuilder::planRestos() {
-    struct Spec {
+    struct Modelo {
         int empresa;
         int processed;
         int nonProcessed;
     };
     const int k = m_large ? 12 : 1;
-    const std::vector<Spec> specs{{1, 7 * k, 3 * k}, {3, 3 * k, 0}, {4, 1, 0}};
+    const std::vector<Modelo> specs{{1, 7 * k, 3 * k}, {3, 3 * k, 0}, {4, 1, 0}};
     std::map<std::pair<int, int>, std::set<int>> used;  // numbers per entity and year
-    for (const Spec& s : specs) {
+    for (const Modelo& s : specs) {
         const Entity& e = entity(s.empresa);
         std::vector<int> fichas;
         for (size_t i = 0; i < m_fichas.size(); ++i)

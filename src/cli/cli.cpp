@@ -21,7 +21,7 @@ const std::vector<Command>& commands() {
         {"analisar", "análise de inconsistências do mês: analisar --ini ZUNA.INI --mes MM --entidade N", analisarCommand},
         {"gerar", "gera os arquivos do SICOM: gerar --ini ZUNA.INI [--ppaloa] [--balancete] --mes MM --entidade N --saida DIR [--sem-zip] [--ignorar-rateio]", gerarCommand},
         {"relatorio", "gera um relatório em arquivo: relatorio --ini ZUNA.INI --catalogo balancetes|lrf --item N "
-                      "(--mes MM | --bimestre B) [--entidade N] [--vinculo GRUPO[/CODIGO]] (--pdf|--xlsx|--csv) F; "
+                      "(--mes MM | --bimestre B) [--entidade N] [--vinculo GRUPO[/CODIGO]] (--pdf|--xlsx|--csv|--png) F; "
                       "--lista",
          relatorioCommand},
     };

@@ -70,6 +70,9 @@ int relatorioCommand(const QStringList& args) {
     p.addOption({QStringLiteral("pdf"), QStringLiteral("Grava em PDF."), QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("xlsx"), QStringLiteral("Grava em planilha XLSX."), QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("csv"), QStringLiteral("Grava em CSV."), QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("png"),
+                 QStringLiteral("Grava as páginas em PNG (com mais de uma página: arquivo_1.png, arquivo_2.png ...)."),
+                 QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("lista"), QStringLiteral("Lista os relatórios e quais estão construídos.")});
     if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
@@ -148,10 +151,10 @@ int relatorioCommand(const QStringList& args) {
         codigo = m.captured(2);
     }
     std::vector<Saida> saidas;
-    for (const char* tipo : {"pdf", "xlsx", "csv"})
+    for (const char* tipo : {"pdf", "xlsx", "csv", "png"})
         if (p.isSet(QLatin1String(tipo))) saidas.push_back({QString::fromLatin1(tipo).toUpper(), p.value(QLatin1String(tipo))});
     if (saidas.size() != 1) {
-        err << "Informe um (e só um) destino: --pdf, --xlsx ou --csv\n";
+        err << "Informe um (e só um) destino: --pdf, --xlsx, --csv ou --png\n";
         return BadArguments;
     }
 
@@ -210,8 +213,13 @@ int relatorioCommand(const QStringList& args) {
             if (ui.count == 0) err << "Nada a imprimir.\n";
             return Stopped;
         }
-        report::ReportPrinter::exportToFile(*relatorio, saidas.front().tipo, saidas.front().arquivo);
-        out << saidas.front().arquivo << "\n";
+        const Saida& s = saidas.front();
+        if (s.tipo == QLatin1String("PNG")) {
+            for (const QString& arquivo : report::ReportPrinter::writePng(*relatorio, s.arquivo)) out << arquivo << "\n";
+        } else {
+            report::ReportPrinter::exportToFile(*relatorio, s.tipo, s.arquivo);
+            out << s.arquivo << "\n";
+        }
         return Ok;
     } catch (const report::ReportFileError& e) {
         err << e.message() << "\n";

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -77,6 +78,14 @@ TEST(ReportExport, PdfIsPdfAWithTextsAmountsAndProperties) {
     EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Prestador "))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1\n").arg(pages.size()))) << info.toStdString();
     run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});  // cross references still right
+    // Every font is embedded (PDF/A), none left to the reader's machine.
+    const QStringList fonts = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        const QStringList cols = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(cols.size(), 7) << font.toStdString();
+        EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << "not embedded: " << font.toStdString();
+    }
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOSÉ")));
@@ -169,6 +178,31 @@ TEST(ReportExport, JustifiedTextFillsTheWidthOnThePage) {
     const double textRight = 10 + 20 + 150;
     EXPECT_NEAR(inkRight(lines[0]), textRight, 0.6);  // spread to the right edge
     EXPECT_LT(inkRight(lines.back()), textRight - 10);  // the last line is not
+}
+
+TEST(ReportExport, PrinterGetsEveryPageOnItsOwnPaper) {
+    // A report in portrait followed by a section in landscape, printed on a
+    // printer that writes a file (the same path as a real printer).
+    Report book;
+    auto retrato = std::make_shared<Report>(smallListing());
+    auto paisagem = std::make_shared<Report>(PageSetup::a4().landscape());
+    paisagem->title(6).label(QStringLiteral("SEÇÃO EM PAISAGEM"), 0, paisagem->width()).center();
+    book.addSection(retrato);
+    book.addSection(paisagem);
+    const QString path = test::freshDir(QStringLiteral("report_printer")) + QStringLiteral("/impresso.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ReportPrinter::print(book, printer);
+
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("2"), path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d+)? x 84[12]")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +84[12](\\.\\d+)? x 595")))) << info.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("12 *Material de consumo; escritório +01/03/2024 +1\\.234,56"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SEÇÃO EM PAISAGEM")));
 }
 
 TEST(ReportExport, UnknownTypeAndUnwritablePathAreReported) {

@@ -1,6 +1,7 @@
 #include "reports/report.h"
 #include "reports/report_layout.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace prestador;
@@ -145,7 +146,9 @@ TEST(ReportLayout, KeepTogetherMovesAGroupToTheNextPage) {
         // 5 + 40*5 + 5 of group A, then 5 + 8*5 + 5 of group B: 260 mm, 251 fit.
         EXPECT_EQ(count(pages[0], QStringLiteral("B")), keep ? 0 : 1) << keep;
         EXPECT_EQ(count(pages[1], QStringLiteral("1040")), keep ? 1 : 0) << keep;
-        if (keep) EXPECT_EQ(pages[1].texts().at(3), QStringLiteral("B"));
+        if (keep) {
+            EXPECT_EQ(pages[1].texts().at(3), QStringLiteral("B"));
+        }
     }
 }
 
@@ -315,4 +318,114 @@ TEST(ReportLayout, SectionsStartNewPagesAndPageNumbersRunOn) {
     EXPECT_EQ(count(pages[2], QStringLiteral("DESPESA")), 1);
     EXPECT_EQ(count(pages[2], QStringLiteral("Página 3 de 3")), 1);
     EXPECT_EQ(count(pages[2], QStringLiteral("1000")), 1);
+}
+
+TEST(ReportLayout, PaperOrientationAndMarginsPlaceEveryBand) {
+    struct Caso {
+        const char* nome;
+        PageSetup setup;
+        double largura, altura;  // the sheet as it lies, mm
+    };
+    const Caso casos[] = {
+        {"A4 retrato", PageSetup::a4().portrait().margins(10), 210, 297},
+        {"A4 paisagem", PageSetup::a4().landscape().margins(15, 12, 8, 20), 297, 210},
+        {"Carta retrato", PageSetup::letter().portrait().margins(5, 25, 5, 10), 215.9, 279.4},
+        {"Carta paisagem", PageSetup::letter().landscape().margins(20), 279.4, 215.9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Report r(c.setup);
+        const double w = r.width();
+        EXPECT_NEAR(w, c.largura - c.setup.margins().left() - c.setup.margins().right(), 0.01);
+        r.pageHeader(10).label(QStringLiteral("ESQUERDA"), 0, 40).label(QStringLiteral("DIREITA"), w - 40, 40).right();
+        r.detail(5).field(QStringLiteral("FICHA"), 0, 20);
+        r.pageFooter(6).pageNumber(QStringLiteral("Página %1 de %2"), w - 50, 50).right().at(1, 5);
+        r.setData(plain(200));
+        const auto pages = ReportLayout(r).pages();
+        const int porPagina = static_cast<int>((c.altura - c.setup.margins().top() - c.setup.margins().bottom() - 10 - 6) / 5);
+        ASSERT_EQ(static_cast<int>(pages.size()), (200 + porPagina - 1) / porPagina);
+        for (const Page& p : pages) {
+            EXPECT_NEAR(p.setup.size().width(), c.largura, 0.1);
+            EXPECT_NEAR(p.setup.size().height(), c.altura, 0.1);
+            EXPECT_NEAR(item(p, QStringLiteral("ESQUERDA")).rect.left(), c.setup.margins().left(), 0.01);
+            EXPECT_NEAR(item(p, QStringLiteral("DIREITA")).rect.right(), c.largura - c.setup.margins().right(), 0.01);
+            EXPECT_NEAR(item(p, QStringLiteral("ESQUERDA")).rect.top(), c.setup.margins().top(), 0.01);
+            const PageItem* rodape = p.find(QStringLiteral("Página"));
+            ASSERT_NE(rodape, nullptr);
+            EXPECT_NEAR(rodape->rect.top(), c.altura - c.setup.margins().bottom() - 6 + 1, 0.01);
+            for (const auto& it : p.items) EXPECT_LE(it.rect.bottom(), c.altura - c.setup.margins().bottom() + 0.01);
+        }
+        EXPECT_EQ(count(pages[0], QString::number(1000 + porPagina - 1)), 1);
+        EXPECT_EQ(count(pages[1], QString::number(1000 + porPagina)), 1);
+    }
+}
+
+TEST(ReportLayout, GraphicsImagesRunningSumsAndThePrintMoment) {
+    QImage brasao(40, 20, QImage::Format_RGB32);
+    brasao.fill(Qt::blue);
+    QByteArray png;
+    {
+        QImage assinatura(30, 10, QImage::Format_RGB32);
+        assinatura.fill(Qt::red);
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        assinatura.save(&b, "PNG");
+    }
+    ReportTable t({QStringLiteral("FICHA"), QStringLiteral("GRUPO"), QStringLiteral("VALOR"), QStringLiteral("IMAGEM")});
+    t.append({Value(1), QStringLiteral("A"), Decimal(100, 2), png});
+    t.append({Value(2), QStringLiteral("A"), Decimal(250, 2), QByteArray()});
+    t.append({Value(3), QStringLiteral("B"), Decimal(1000, 2), png});
+    t.append({Value(4), QStringLiteral("B"), Decimal(5, 2), QByteArray()});
+    Report r(PageSetup::a4().margins(10));
+    r.setPrintedAt(QDateTime(QDate(2016, 4, 5), QTime(9, 7, 3)));
+    r.pageHeader(30)
+        .image(brasao, QRectF(0, 0, 20, 10)).name(QStringLiteral("brasao"))
+        .box(QRectF(25, 0, 50, 12)).pen(0.5).name(QStringLiteral("moldura"))
+        .printDate(80, 30).printTime(110, 30)
+        .printDate(140, 50, QStringLiteral("'Impresso em' dd/MM/yyyy 'às' HH:mm"))
+        .line(0, 20, 190, 25).name(QStringLiteral("diagonal"))
+        .hline(28).name(QStringLiteral("regua"));
+    r.group(QStringLiteral("GRUPO"));
+    r.detail(12)
+        .field(QStringLiteral("FICHA"), 0, 20)
+        .runningSum(QStringLiteral("VALOR"), 30, 30).name(QStringLiteral("acumulado"))
+        .runningSum(QStringLiteral("VALOR"), 70, 30, QStringLiteral("GRUPO")).name(QStringLiteral("no grupo"))
+        .imageField(QStringLiteral("IMAGEM"), QRectF(110, 1, 30, 10)).name(QStringLiteral("assinatura"));
+    r.setData(t);
+    const auto pages = ReportLayout(r).pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const Page& p = pages[0];
+    auto named = [&](const QString& name) {
+        std::vector<const PageItem*> out;
+        for (const auto& it : p.items)
+            if (it.name == name) out.push_back(&it);
+        return out;
+    };
+    // Graphics and images sit where they were drawn, moved by the margins.
+    ASSERT_EQ(named(QStringLiteral("brasao")).size(), 1u);
+    EXPECT_EQ(named(QStringLiteral("brasao"))[0]->rect, QRectF(10, 10, 20, 10));
+    EXPECT_EQ(named(QStringLiteral("brasao"))[0]->image.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(named(QStringLiteral("moldura"))[0]->rect, QRectF(35, 10, 50, 12));
+    EXPECT_EQ(named(QStringLiteral("moldura"))[0]->penWidth, 0.5);
+    EXPECT_EQ(named(QStringLiteral("diagonal"))[0]->line, QLineF(10, 30, 200, 35));
+    EXPECT_EQ(named(QStringLiteral("regua"))[0]->line, QLineF(10, 38, 200, 38));  // the band's whole width
+    // An image field prints the row's picture; a row without one prints none.
+    const auto assinaturas = named(QStringLiteral("assinatura"));
+    ASSERT_EQ(assinaturas.size(), 2u);
+    EXPECT_EQ(assinaturas[0]->image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_NEAR(assinaturas[0]->rect.top(), 10 + 30 + 1, 0.01);
+    EXPECT_NEAR(assinaturas[1]->rect.top(), 10 + 30 + 2 * 12 + 1, 0.01);
+    // Running sums: over the report, and restarted with each group.
+    QStringList acumulado, noGrupo;
+    for (const PageItem* it : named(QStringLiteral("acumulado"))) acumulado << it->text;
+    for (const PageItem* it : named(QStringLiteral("no grupo"))) noGrupo << it->text;
+    EXPECT_EQ(acumulado, (QStringList{QStringLiteral("1,00"), QStringLiteral("3,50"), QStringLiteral("13,50"),
+                                      QStringLiteral("13,55")}));
+    EXPECT_EQ(noGrupo, (QStringList{QStringLiteral("1,00"), QStringLiteral("3,50"), QStringLiteral("10,00"),
+                                    QStringLiteral("10,05")}));
+    // The moment of printing, in each pattern.
+    const QStringList texts = p.texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("05/04/2016")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("09:07:03")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Impresso em 05/04/2016 às 09:07")));
 }

@@ -16,14 +16,17 @@ enum class Sinal { Positivo, Negativo };
 // the months `mes` compares with; negative lines come out positive. With
 // `porFonte`, only the fichas of the row's source of funds (an empty source
 // counts as source 0 on both sides). With `soComEmpenho`, an annulment counts
-// only when its commitment exists.
+// only when its commitment exists. The ficha is matched as "Y.FICHA + 0" so
+// that the server reaches the element's fichas first and their lines through
+// the ficha's index, instead of reading every line of the exercise for each
+// row.
 QString soma(const QString& tabela, Sinal sinal, const QString& mes, bool porFonte, bool soComEmpenho = false) {
     const bool despesa = tabela == QLatin1String("DESPES");
     const QString valor = despesa ? QStringLiteral("Z.VADEM") : QStringLiteral("Z.VALOR");
     const QString data = despesa ? QStringLiteral("Z.DATAE") : QStringLiteral("Z.DTLAN");
     return QStringLiteral(
                "COALESCE((SELECT COALESCE(CAST(SUM(%2) AS NUMERIC(14,2)),0)%4 FROM %1 Z %5"
-               "INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
+               "INNER JOIN DESDIS Y ON Y.FICHA + 0 = Z.FICHA "
                "INNER JOIN TABEMPRESA X ON X.EMPRESA = Y.EMPRESA "
                "WHERE %2 %6 0 AND X.CODAUDESP = B.CODAUDESP AND Y.PROGRAMA = A.PROGRAMA AND Y.ORGAO = A.ORGAO "
                "AND Y.FUNCAO = A.FUNCAO AND Y.SUBFUNCAO = A.SUBFUNCAO AND Y.PROJATIV = A.PROJATIV "

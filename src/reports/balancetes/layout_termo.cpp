@@ -189,10 +189,13 @@ LayoutTermo LayoutTermo::padrao() {
         const double x = i * terco;
         el.push_back(novoElemento(QStringLiteral("LINHA_") + q, Faixa::Sumario, Tipo::Linha, {x + 6, 74, terco - 12, 1},
                               QString(), report::TextStyle()));
-        el.push_back(novoElemento(QStringLiteral("NOME_") + q, Faixa::Sumario, Tipo::Campo, {x, 75, terco, 4},
-                              QStringLiteral("NOME_") + q, estilo(8, false, C)));
-        el.push_back(novoElemento(QStringLiteral("CARGO_") + q, Faixa::Sumario, Tipo::Campo, {x, 79, terco, 4},
-                              QStringLiteral("CARGO_") + q, estilo(8, false, C)));
+        // Long names and positions wrap inside their third of the line.
+        report::TextStyle assinatura = estilo(8, false, C);
+        assinatura.wrap = true;
+        el.push_back(novoElemento(QStringLiteral("NOME_") + q, Faixa::Sumario, Tipo::Campo, {x + 2, 75, terco - 4, 4},
+                              QStringLiteral("NOME_") + q, assinatura));
+        el.push_back(novoElemento(QStringLiteral("CARGO_") + q, Faixa::Sumario, Tipo::Campo, {x + 2, 79, terco - 4, 4},
+                              QStringLiteral("CARGO_") + q, assinatura));
     }
     return l;
 }
@@ -390,21 +393,31 @@ report::Report LayoutTermo::montarRelatorio(report::ReportTable dados, const QSt
         std::vector<const Elemento*> daFaixa;
         for (const Elemento& e : m_elementos)
             if (e.faixa == faixa) daFaixa.push_back(&e);
-        std::vector<double> cresce;
-        double total = 0;
-        for (const Elemento* e : daFaixa) {
-            cresce.push_back(crescimento(*e));
-            total += cresce.back();
+        // How far each element moves down: below a block that grows, by that
+        // block's growth plus its own move. Blocks side by side (the three
+        // signatures) move what lies under them by the largest, not the sum.
+        std::vector<double> cresce, desce(daFaixa.size(), 0.0);
+        for (const Elemento* e : daFaixa) cresce.push_back(crescimento(*e));
+        std::vector<size_t> ordem(daFaixa.size());
+        for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [&](size_t a, size_t b) { return daFaixa[a]->ret.top() < daFaixa[b]->ret.top(); });
+        double extra = 0;
+        for (size_t k = 0; k < ordem.size(); ++k) {
+            const size_t i = ordem[k];
+            for (size_t m = 0; m < k; ++m) {
+                const size_t j = ordem[m];
+                if (daFaixa[j]->ret.bottom() <= daFaixa[i]->ret.top() + 0.01)
+                    desce[i] = qMax(desce[i], desce[j] + cresce[j]);
+            }
+            extra = qMax(extra, desce[i] + cresce[i]);
         }
-        report::Band& band = faixa == Faixa::Cabecalho ? r.pageHeader(alturaFaixa(faixa) + total)
-                             : faixa == Faixa::Detalhe ? r.detail(alturaFaixa(faixa) + total)
-                                                       : r.summary(alturaFaixa(faixa) + total);
+        report::Band& band = faixa == Faixa::Cabecalho ? r.pageHeader(alturaFaixa(faixa) + extra)
+                             : faixa == Faixa::Detalhe ? r.detail(alturaFaixa(faixa) + extra)
+                                                       : r.summary(alturaFaixa(faixa) + extra);
         for (size_t i = 0; i < daFaixa.size(); ++i) {
             const Elemento& e = *daFaixa[i];
-            // Everything that starts below a growing block moves down with it.
-            double desloca = 0;
-            for (size_t j = 0; j < daFaixa.size(); ++j)
-                if (j != i && cresce[j] > 0 && daFaixa[j]->ret.bottom() <= e.ret.top() + 0.01) desloca += cresce[j];
+            const double desloca = desce[i];
             const QRectF ret = e.ret.translated(0, desloca);
             if (e.tipo == Tipo::Linha) {
                 band.line(ret.left(), ret.top(), ret.right(), ret.top()).name(e.nome).hidden(!e.visivel);

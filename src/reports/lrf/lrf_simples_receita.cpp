@@ -50,25 +50,28 @@ report::Report LrfSimplesReceita::montar(CatalogoLrf& catalogo) {
     const QString dinheiro = QStringLiteral(",0.00");
 
     cabecalhoLrf(r.pageHeader(25), catalogo, QStringLiteral("RECEITA - LRF Simples - Dados para Digitação"), w);
-    const double xPrev = w - 99, xAnt = w - 66, xAtual = w - 33;
+    // Three money columns of 30 mm from the right; the heading's name takes
+    // what is left and wraps (a level-6 name has up to 60 characters). The two
+    // "Realizado no Mês" captions break at the same place.
+    const double xPrev = w - 90, xAnt = w - 60, xAtual = w - 30;
     r.columnHeader(9)
         .label(QStringLiteral("Rubrica"), 0, 90).bold().at(1, 7)
-        .label(QStringLiteral("Previsão Atualizada"), xPrev, 32).right().bold().wrap().at(1, 7)
-        .label(QStringLiteral("Realizado no Mês Anterior"), xAnt, 32).right().bold().wrap().at(1, 7)
-        .label(QStringLiteral("Realizado no Mês Atual"), xAtual, 33).right().bold().wrap().at(1, 7)
+        .label(QStringLiteral("Previsão Atualizada"), xPrev, 29).right().bold().wrap().at(1, 7)
+        .label(QStringLiteral("Realizado no Mês\nAnterior"), xAnt, 29).right().bold().wrap().at(1, 7)
+        .label(QStringLiteral("Realizado no Mês\nAtual"), xAtual, 30).right().bold().wrap().at(1, 7)
         .hline(8.5);
     r.detail(4.5)
         .field(QStringLiteral("N6"), 0, 22)
-        .field(QStringLiteral("NOME6"), 23, xPrev - 24)
-        .field(QStringLiteral("ORCADA_ATUAL"), xPrev, 32).format(dinheiro).right()
-        .field(QStringLiteral("MES_ANTERIOR"), xAnt, 32).format(dinheiro).right()
-        .field(QStringLiteral("MES_ATUAL"), xAtual, 33).format(dinheiro).right();
+        .memo(QStringLiteral("NOME6"), 23, xPrev - 25)
+        .field(QStringLiteral("ORCADA_ATUAL"), xPrev, 29).format(dinheiro).right()
+        .field(QStringLiteral("MES_ANTERIOR"), xAnt, 29).format(dinheiro).right()
+        .field(QStringLiteral("MES_ATUAL"), xAtual, 30).format(dinheiro).right();
     r.summary(7)
         .hline(0.5).pen(0.3)
         .label(QStringLiteral("Total"), 23, 40).bold().at(1.5, 5)
-        .sum(QStringLiteral("ORCADA_ATUAL"), xPrev, 32).format(dinheiro).bold().at(1.5, 5)
-        .sum(QStringLiteral("MES_ANTERIOR"), xAnt, 32).format(dinheiro).bold().at(1.5, 5)
-        .sum(QStringLiteral("MES_ATUAL"), xAtual, 33).format(dinheiro).bold().at(1.5, 5);
+        .sum(QStringLiteral("ORCADA_ATUAL"), xPrev, 29).format(dinheiro).bold().at(1.5, 5)
+        .sum(QStringLiteral("MES_ANTERIOR"), xAnt, 29).format(dinheiro).bold().at(1.5, 5)
+        .sum(QStringLiteral("MES_ATUAL"), xAtual, 30).format(dinheiro).bold().at(1.5, 5);
     r.setData(dados(catalogo));
     return r;
 }

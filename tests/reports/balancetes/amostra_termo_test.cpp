@@ -3,6 +3,8 @@
 
 #include "reports/balancetes/catalogo_balancetes.h"
 #include "reports/balancetes/termo_conferencia_caixa.h"
+#include "reports/page_checks.h"
+#include "reports/report_printer.h"
 #include "sample_municipality.h"
 #include "support/scripted_interaction.h"
 #include "support/test_env.h"
@@ -91,4 +93,28 @@ TEST_F(TermoAmostra, CashBalanceOfEveryMonthAndEntity) {
         }
     }
     EXPECT_GE(conferidos, 12);
+}
+
+// The statement as printed for the whole municipality and for each entity:
+// no text over another, whatever the names of the signatories.
+TEST_F(TermoAmostra, PrintsCleanlyForEveryEntity) {
+    Database& db = s_db->db();
+    const int ano = db.query("SELECT MEXER FROM CADCLI").first().text("MEXER").toInt();
+    std::vector<int> entidades{0};
+    for (const Row& r : db.query("SELECT EMPRESA FROM TABEMPRESA ORDER BY EMPRESA"))
+        entidades.push_back(static_cast<int>(r.integer("EMPRESA")));
+    for (int entidade : entidades) {
+        SCOPED_TRACE(entidade);
+        CatalogoBalancetes cat(db, ano, freshDir("amostra-termo") + "/");
+        cat.escolherMes(3);
+        if (entidade) {
+            cat.filtroEntidade().porEntidade();
+            cat.filtroEntidade().escolher(QString::number(entidade), "ENTIDADE");
+        }
+        ScriptedInteraction ui;
+        const auto pages = report::ReportPrinter::layout(*TermoConferenciaCaixa::montar(cat, ui));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(textosSobrepostos(pages[0]), QStringList());
+        EXPECT_EQ(textosForaDaCaixa(pages[0]), QStringList());
+    }
 }

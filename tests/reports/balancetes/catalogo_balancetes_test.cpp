@@ -4,6 +4,7 @@
 #include "support/scripted_interaction.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -275,4 +276,18 @@ TEST(CatalogoBalancetes, RestoringTheBuiltInLayout) {
     denovo.answers = {true};
     EXPECT_TRUE(cat.restaurarLayoutPadrao(denovo));
     EXPECT_TRUE(denovo.saw("Layout Padrão Restaurado!"));
+
+    // A layout that cannot be deleted is not reported as restored, and the
+    // window stays open (here TERMO.LAY is a folder with a file in it).
+    ASSERT_TRUE(QDir().mkpath(cat.arquivoTermo()));
+    QFile dentro(cat.arquivoTermo() + "/x");
+    ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+    dentro.close();
+    ScriptedInteraction falha;
+    falha.answers = {true};
+    EXPECT_FALSE(cat.restaurarLayoutPadrao(falha));
+    EXPECT_FALSE(falha.saw("Layout Padrão Restaurado!"));
+    ASSERT_EQ(falha.messages.size(), 1u);
+    EXPECT_EQ(falha.messages[0].icon, Interaction::Icon::Error);
+    EXPECT_EQ(falha.messages[0].text, "Não foi possível excluir o arquivo " + cat.arquivoTermo() + ".");
 }

@@ -86,6 +86,8 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
                                  "--csv", "termo3.csv"}, 0, "termo3.csv", "R$379,60"},
         {"termo em PDF", {"--catalogo", "balancetes", "--item", "9", "--mes", "12", "--pdf", "termo.pdf"}, 0,
          "termo.pdf", "%PDF"},
+        {"termo em PNG", {"--catalogo", "balancetes", "--item", "9", "--mes", "03", "--png", "termo.png"}, 0,
+         "termo.png", "PNG"},
         {"receita LRF", {"--catalogo", "lrf", "--item", "0", "--bimestre", "2", "--csv", "receita.csv"}, 0,
          "receita.csv", "1112.02.00.00"},
         {"despesa LRF em planilha", {"--catalogo", "lrf", "--item", "1", "--bimestre", "2", "--entidade", "3",
@@ -112,7 +114,7 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
         SCOPED_TRACE(c.nome);
         QStringList args = base + c.args;
         for (int i = 0; i + 1 < args.size(); ++i)
-            if (args[i] == "--csv" || args[i] == "--pdf" || args[i] == "--xlsx") args[i + 1] = saida + "/" + args[i + 1];
+            if (args[i] == "--csv" || args[i] == "--pdf" || args[i] == "--xlsx" || args[i] == "--png") args[i + 1] = saida + "/" + args[i + 1];
         const Resultado r = rodar(args);
         EXPECT_EQ(r.status, c.status) << r.erros.toStdString();
         if (c.arquivo) {

@@ -3,6 +3,8 @@
 #include "reports/balancetes/layout_termo.h"
 #include "reports/balancetes/municipio_teste.h"
 #include "reports/balancetes/termo_conferencia_caixa.h"
+#include "reports/page_checks.h"
+#include "reports/text_measure.h"
 #include "reports/report_printer.h"
 #include "support/scripted_interaction.h"
 #include "support/test_env.h"
@@ -126,6 +128,60 @@ TEST(TermoConferenciaCaixa, BuiltInLayoutPrintsTheStatement) {
     }
     EXPECT_GT(fimTexto, 0);
     EXPECT_GE(inicioExtenso + 0.01, fimTexto);
+}
+
+TEST(TermoConferenciaCaixa, LongSignatoriesAndAmountsWrapWithoutOverlapping) {
+    struct Caso {
+        const char* nome;
+        bool longos;        // names and positions that fill their columns
+        const char* saldo;  // cash entered on 31 March besides the fixture's
+    };
+    const Caso casos[] = {
+        {"nomes curtos", false, "0"},
+        {"nomes e cargos longos", true, "0"},
+        {"valor de muitas palavras", true, "987654321.99"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Termo f;
+        if (c.longos)
+            f.t.db().execute("UPDATE CADCLI SET PREN = ?, PRE = ?, DFIN = ?, DFI = ?, CONN = ?, CON = ?",
+                             {"MARIA APARECIDA DOS SANTOS GUIMARÃES DE ALBUQUERQUE E SILVA",
+                              "PREFEITA MUNICIPAL DE SÃO JOSÉ DO SUL EM EXERCÍCIO",
+                              "JOSÉ CARLOS FERREIRA DA CUNHA BITTENCOURT NASCIMENTO FILHO",
+                              "SECRETÁRIO MUNICIPAL DE ADMINISTRAÇÃO E FINANÇAS",
+                              "ANA LÚCIA MAGALHÃES VASCONCELOS DE OLIVEIRA CAVALCANTI",
+                              "CONTADORA RESPONSÁVEL - CRC MS-044565/O-1 - MATRIZ"});
+        f.t.db().execute("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES ('CX-1', ?, ?, 0)",
+                         {QDate(2016, 3, 31), Money::parse(c.saldo)});
+        CatalogoBalancetes cat = f.catalogo(3);
+        ScriptedInteraction ui;
+        const auto pages = report::ReportPrinter::layout(*TermoConferenciaCaixa::montar(cat, ui));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(textosSobrepostos(pages[0]), QStringList());
+        EXPECT_EQ(textosForaDaCaixa(pages[0]), QStringList());
+
+        // Under each signature line the name, then the position right below
+        // it; the three positions stay on one row, however many lines the
+        // names above them take.
+        report::TextStyle assinatura;
+        assinatura.size = 8;
+        const double linha = report::TextMeasure().lineHeight(assinatura);
+        double topoCargo = -1;
+        for (const char* q : {"AUTORIDADE", "FINANCA", "CONTADOR"}) {
+            double fimNome = 0, inicioCargo = 1e9, fimLinha = 0;
+            for (const auto& it : pages[0].items) {
+                if (it.name == QString("NOME_") + q) fimNome = qMax(fimNome, it.rect.bottom());
+                if (it.name == QString("CARGO_") + q) inicioCargo = qMin(inicioCargo, it.rect.top());
+                if (it.name == QString("LINHA_") + q) fimLinha = it.line.y1();
+            }
+            EXPECT_GT(fimNome, fimLinha) << q;
+            EXPECT_GE(inicioCargo + 0.01, fimNome) << q;
+            EXPECT_LT(inicioCargo - fimNome, linha) << q;
+            if (topoCargo < 0) topoCargo = inicioCargo;
+            EXPECT_NEAR(inicioCargo, topoCargo, 0.01) << q;
+        }
+    }
 }
 
 TEST(TermoConferenciaCaixa, SubtitleHiddenForAnEntityWithItsOwnHeader) {

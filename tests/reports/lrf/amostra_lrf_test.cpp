@@ -4,6 +4,8 @@
 #include "reports/lrf/catalogo_lrf.h"
 #include "reports/lrf/lrf_simples_despesa.h"
 #include "reports/lrf/lrf_simples_receita.h"
+#include "reports/page_checks.h"
+#include "reports/report_printer.h"
 #include "sample_municipality.h"
 #include "support/test_env.h"
 
@@ -191,6 +193,26 @@ TEST_F(LrfAmostra, ExpenditureSheetOfEveryBimester) {
                 EXPECT_EQ(texto(d.value(i, "CANCELAMENTO")), texto(cancelado, k));
                 EXPECT_EQ(texto(d.value(i, "SUPLEMENTACAO")), texto(suplementado, k));
                 EXPECT_EQ(texto(d.value(i, "ANULACAO")), texto(anulado, k));
+            }
+        }
+    }
+}
+
+// Both sheets as printed: no text over another (long heading names, wide
+// amounts, the subtitle of an entity) and every amount right-aligned.
+TEST_F(LrfAmostra, SheetsPrintCleanlyForEveryBimesterAndEntity) {
+    for (int bimestre = 1; bimestre <= 6; ++bimestre) {
+        for (int entidade : todas()) {
+            SCOPED_TRACE(QString("bimestre %1 entidade %2").arg(bimestre).arg(entidade).toStdString());
+            for (int item = 0; item < 2; ++item) {
+                CatalogoLrf cat = catalogo(bimestre, entidade);
+                const auto pages = report::ReportPrinter::layout(*cat.executar(item));
+                ASSERT_FALSE(pages.empty());
+                for (const report::Page& p : pages) {
+                    EXPECT_EQ(textosSobrepostos(p), QStringList()) << item;
+                    EXPECT_EQ(textosForaDaCaixa(p), QStringList()) << item;
+                    EXPECT_EQ(valoresNaoAlinhadosADireita(p), QStringList()) << item;
+                }
             }
         }
     }

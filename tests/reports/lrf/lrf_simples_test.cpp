@@ -215,8 +215,9 @@ TEST(LrfSimplesReceita, SheetWithEntitySubtitle) {
     const QStringList txt = pages[0].texts();
     EXPECT_TRUE(txt.contains("RECEITA - LRF Simples - Dados para Digitação"));
     EXPECT_TRUE(txt.contains("ENTIDADE"));
-    EXPECT_TRUE(txt.contains("Realizado no Mês Atual"));
-    EXPECT_TRUE(txt.contains("Realizado no Mês") && txt.contains("Anterior"));  // wraps in its column
+    // Both "Realizado no Mês" captions break before their last word.
+    EXPECT_EQ(txt.count("Realizado no Mês"), 2);
+    EXPECT_TRUE(txt.contains("Anterior") && txt.contains("Atual"));
     EXPECT_TRUE(txt.contains("15.500,00"));  // forecast total
     EXPECT_TRUE(txt.contains("670,00"));     // collected in the bimester
 }
