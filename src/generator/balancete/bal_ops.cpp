@@ -1,5 +1,7 @@
 #include "generator/balancete/bal_ops.h"
 
+#include <QSet>
+
 #include "common/funcoes.h"
 #include "generator/balancete/campos_balancete.h"
 #include "generator/balancete/consulta_parametrizada.h"
@@ -8,8 +10,6 @@
 #include "generator/balancete/verificacao_codigos.h"
 #include "generator/field_format.h"
 #include "generator/generation_context.h"
-
-#include <QSet>
 
 namespace prestador {
 
@@ -24,7 +24,8 @@ const QString kFichaOrcamentaria = QStringLiteral(" AND %1.EXTRA = 'N'");
 const QString kFichaRestos = QStringLiteral(" AND %1.BALCO LIKE '3211%'");
 const QString kFichaExtra = QStringLiteral(" AND (%1.BALCO NOT LIKE '3211%' AND %1.EXTRA = 'S')");
 
-const QString kUnidadeDaFicha = QStringLiteral(" INNER JOIN TABORGAO ON TABORGAO.PODER = %1.PODER AND TABORGAO.ORGAO = %1.ORGAO");
+const QString kUnidadeDaFicha =
+    QStringLiteral(" INNER JOIN TABORGAO ON TABORGAO.PODER = %1.PODER AND TABORGAO.ORGAO = %1.ORGAO");
 const QString kUnidadeDosRestos = QStringLiteral(
     " INNER JOIN TABORGAO ON TABORGAO.PODER = SUBSTRING(%1.CODLO_ANT FROM 1 FOR 2)"
     " AND TABORGAO.ORGAO = SUBSTRING(%1.CODLO_ANT FROM 3 FOR 2)");
@@ -40,14 +41,16 @@ const QString kDoMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM A.DTLAN) = :MES
 
 // One row per order, commitment and payment date, with the value paid (the
 // retained part included).
-QString consultaOrdens(const QString& tipo, const QString& classificacao, const QString& tipoOp, const QString& inscricao,
-               const QString& filtros, const QString& agrupamento) {
+QString consultaOrdens(const QString& tipo, const QString& classificacao, const QString& tipoOp,
+                       const QString& inscricao, const QString& filtros, const QString& agrupamento) {
     return QStringLiteral("SELECT '%1' AS TIPO, ").arg(tipo) + classificacao +
-           QStringLiteral(", A.ORDPG AS NROOP, E.VADEM AS VADEM, %1 AS TIPOOP, %2 AS DTINSCRICAO, A.DTLAN AS DTEMISSAO, ")
+           QStringLiteral(
+               ", A.ORDPG AS NROOP, E.VADEM AS VADEM, %1 AS TIPOOP, %2 AS DTINSCRICAO, A.DTLAN AS DTEMISSAO, ")
                .arg(tipoOp, inscricao) +
            colunasDoCredor(QStringLiteral("G"), QStringLiteral("E")) +
-           QStringLiteral(", (SELECT SUBSTRING(Y.PRODU FROM 1 FOR 255) FROM ORDPAG Y WHERE Y.ORDPG = A.ORDPG)"
-                          " AS ESPECIFICACAOOP, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VALOROP") +
+           QStringLiteral(
+               ", (SELECT SUBSTRING(Y.PRODU FROM 1 FOR 255) FROM ORDPAG Y WHERE Y.ORDPG = A.ORDPG)"
+               " AS ESPECIFICACAOOP, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VALOROP") +
            kTabelasOrdens + filtros + QStringLiteral(" GROUP BY ") + agrupamento;
 }
 
@@ -55,22 +58,27 @@ QString consultaOrdens(const QString& tipo, const QString& classificacao, const 
 // 13 NROOP, 14 VADEM, 15 TIPOOP, 16 DTINSCRICAO, 17 DTEMISSAO, 18 NOMECREDOR,
 // 19 CODIF, 20 TIPOCREDOR, 21 CPFCNPJ.
 const QString kSqlOrdens =
-    consultaOrdens(QStringLiteral("OR"), classificacaoOrcamentaria(QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("D")),
-           QStringLiteral("CASE WHEN B.EXTRA = 'N' THEN '2' ELSE '8' END"), QStringLiteral("E.DATAE"),
-           kUnidadeDaFicha.arg(QStringLiteral("B")) + kDoMes +
-               QStringLiteral(" AND CAST(A.VALOR AS NUMERIC(14,2)) > 0") + kFichaOrcamentaria.arg(QStringLiteral("B")),
-           QStringLiteral("2, 3, B.ORGAO, 11, 5, 6, 7, 8, 9, 10, 13, H.DATAE, 17, 18, 20, 14, 21, 4, 15, 19, 12, E.DATAE")) +
+    consultaOrdens(
+        QStringLiteral("OR"), classificacaoOrcamentaria(QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("D")),
+        QStringLiteral("CASE WHEN B.EXTRA = 'N' THEN '2' ELSE '8' END"), QStringLiteral("E.DATAE"),
+        kUnidadeDaFicha.arg(QStringLiteral("B")) + kDoMes + QStringLiteral(" AND CAST(A.VALOR AS NUMERIC(14,2)) > 0") +
+            kFichaOrcamentaria.arg(QStringLiteral("B")),
+        QStringLiteral(
+            "2, 3, B.ORGAO, 11, 5, 6, 7, 8, 9, 10, 13, H.DATAE, 17, 18, 20, 14, 21, 4, 15, 19, 12, E.DATAE")) +
     QStringLiteral(" UNION ALL ") +
-    consultaOrdens(QStringLiteral("RE"),
-           classificacaoRestos(QStringLiteral("E"), QStringLiteral("D"), QStringLiteral("SUBSTRING(E.CODLO_ANT FROM 3 FOR 2)")),
-           QStringLiteral("'3'"), QStringLiteral("E.DATAE"),
-           kDoMes + QStringLiteral(" AND CAST(A.VALOR AS NUMERIC(14,2)) > 0") + kFichaRestos.arg(QStringLiteral("B")),
-           QStringLiteral("2, 3, 4, 11, 5, 6, 7, 8, 9, 10, 13, H.DATAE, 17, 18, 20, 14, 21, 4, 15, 19, 12, E.DATAE")) +
+    consultaOrdens(
+        QStringLiteral("RE"),
+        classificacaoRestos(QStringLiteral("E"), QStringLiteral("D"),
+                            QStringLiteral("SUBSTRING(E.CODLO_ANT FROM 3 FOR 2)")),
+        QStringLiteral("'3'"), QStringLiteral("E.DATAE"),
+        kDoMes + QStringLiteral(" AND CAST(A.VALOR AS NUMERIC(14,2)) > 0") + kFichaRestos.arg(QStringLiteral("B")),
+        QStringLiteral("2, 3, 4, 11, 5, 6, 7, 8, 9, 10, 13, H.DATAE, 17, 18, 20, 14, 21, 4, 15, 19, 12, E.DATAE")) +
     QStringLiteral(" UNION ALL ") +
-    consultaOrdens(QStringLiteral("EX"), classificacaoExtra(QStringLiteral("D"), QStringLiteral("D.COD_UNID"), QStringLiteral("0")),
-           QStringLiteral("'9'"), QStringLiteral("A.DTLAN"),
-           kDoMes + QStringLiteral(" AND A.VALOR > 0") + kFichaExtra.arg(QStringLiteral("B")),
-           QStringLiteral("4, 3, 13, H.DATAE, 17, 18, 20, 21, 19, E.ANO_RESTO, 14"));
+    consultaOrdens(QStringLiteral("EX"),
+                   classificacaoExtra(QStringLiteral("D"), QStringLiteral("D.COD_UNID"), QStringLiteral("0")),
+                   QStringLiteral("'9'"), QStringLiteral("A.DTLAN"),
+                   kDoMes + QStringLiteral(" AND A.VALOR > 0") + kFichaExtra.arg(QStringLiteral("B")),
+                   QStringLiteral("4, 3, 13, H.DATAE, 17, 18, 20, 21, 19, E.ANO_RESTO, 14"));
 
 // ---- Record 11: the movements that paid the orders
 
@@ -82,8 +90,7 @@ const QString kTabelasMovimentos = QStringLiteral(
 
 // The positive payments of the month from the entity's fichas, without the
 // amounts withheld (recorded as 'DESCONTO'), which no bank or cash paid.
-const QString kMovimentosDoMes =
-    kDoMes + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'");
+const QString kMovimentosDoMes = kDoMes + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'");
 
 const QString kCaixa = QStringLiteral("F.BALCO LIKE '3111%'");
 
@@ -96,7 +103,7 @@ const QString kSqlDinheiro = QStringLiteral("SELECT CAST(SUM(A.VALOR) AS NUMERIC
 // commitment's value, creditor and date, by which a movement finds the order
 // record that counted it.
 QString consultaMovimentos(const QString& tipo, const QString& classificacao, const QString& inscricao,
-                   const QString& unidade, const QString& ficha) {
+                           const QString& unidade, const QString& ficha) {
     return QStringLiteral("SELECT ") + classificacao +
            QStringLiteral(
                ", A.ORDPG AS NROOP, CASE WHEN %1 THEN '999' ELSE CAST(F.BANCO AS VARCHAR(10)) END AS BANCO,"
@@ -110,15 +117,18 @@ QString consultaMovimentos(const QString& tipo, const QString& classificacao, co
 }
 
 const QString kSqlMovimentos =
-    consultaMovimentos(QStringLiteral("OR"), classificacaoOrcamentaria(QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("D")),
-               QStringLiteral("E.DATAE"), kUnidadeDaFicha.arg(QStringLiteral("B")), kFichaOrcamentaria) +
+    consultaMovimentos(QStringLiteral("OR"),
+                       classificacaoOrcamentaria(QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("D")),
+                       QStringLiteral("E.DATAE"), kUnidadeDaFicha.arg(QStringLiteral("B")), kFichaOrcamentaria) +
     QStringLiteral(" UNION ALL ") +
     consultaMovimentos(QStringLiteral("RE"),
-               classificacaoRestos(QStringLiteral("E"), QStringLiteral("D"), QStringLiteral("SUBSTRING(E.CODLO_ANT FROM 3 FOR 2)")),
-               QStringLiteral("E.DATAE"), kUnidadeDosRestos.arg(QStringLiteral("E")), kFichaRestos) +
+                       classificacaoRestos(QStringLiteral("E"), QStringLiteral("D"),
+                                           QStringLiteral("SUBSTRING(E.CODLO_ANT FROM 3 FOR 2)")),
+                       QStringLiteral("E.DATAE"), kUnidadeDosRestos.arg(QStringLiteral("E")), kFichaRestos) +
     QStringLiteral(" UNION ALL ") +
-    consultaMovimentos(QStringLiteral("EX"), classificacaoExtra(QStringLiteral("D"), QStringLiteral("D.COD_UNID"), QStringLiteral("0")),
-               QStringLiteral("A.DTLAN"), QString(), kFichaExtra);
+    consultaMovimentos(QStringLiteral("EX"),
+                       classificacaoExtra(QStringLiteral("D"), QStringLiteral("D.COD_UNID"), QStringLiteral("0")),
+                       QStringLiteral("A.DTLAN"), QString(), kFichaExtra);
 
 // ---- Record 12: the retentions withheld from the orders
 
@@ -138,30 +148,36 @@ const QString kTipoRetencao = QStringLiteral(
 // The retentions of the orders paid in the month, summed by kind. Besides the
 // record's columns, the commitment's value and creditor, by which a retention
 // finds the order record it belongs to.
-QString consultaRetencoes(const QString& tipo, const QString& classificacao, const QString& unidade, const QString& ficha) {
+QString consultaRetencoes(const QString& tipo, const QString& classificacao, const QString& unidade,
+                          const QString& ficha) {
     return QStringLiteral("SELECT ") + classificacao +
-           QStringLiteral(", B.ORDPG AS NROOP, %1 AS TIPORETENCAO,"
-                          " CASE WHEN %1 = '99' THEN 'DESCONTO EXTRA' END AS DESCRICAORETENCAO,"
-                          " CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLRETENCAO, C.VADEM AS VADEM, C.CODIF AS CODIF,"
-                          " '%2' AS TIPO")
+           QStringLiteral(
+               ", B.ORDPG AS NROOP, %1 AS TIPORETENCAO,"
+               " CASE WHEN %1 = '99' THEN 'DESCONTO EXTRA' END AS DESCRICAORETENCAO,"
+               " CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLRETENCAO, C.VADEM AS VADEM, C.CODIF AS CODIF,"
+               " '%2' AS TIPO")
                .arg(kTipoRetencao, tipo) +
            kTabelasRetencoes + unidade + QStringLiteral(" INNER JOIN ORDPAG I ON I.ORDPG = B.ORDPG") +
-           QStringLiteral(" WHERE EXTRACT(MONTH FROM I.DTPAG) = :MES AND H.EMPRESA = :ENT"
-                          " AND CAST(A.VALOR AS NUMERIC(14,2)) > 0 AND A.COMP = 'S'") +
+           QStringLiteral(
+               " WHERE EXTRACT(MONTH FROM I.DTPAG) = :MES AND H.EMPRESA = :ENT"
+               " AND CAST(A.VALOR AS NUMERIC(14,2)) > 0 AND A.COMP = 'S'") +
            ficha.arg(QStringLiteral("D")) +
            QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17");
 }
 
 const QString kSqlRetencoes =
-    consultaRetencoes(QStringLiteral("OR"), classificacaoOrcamentaria(QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("H")),
-              kUnidadeDaFicha.arg(QStringLiteral("D")), kFichaOrcamentaria) +
+    consultaRetencoes(QStringLiteral("OR"),
+                      classificacaoOrcamentaria(QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("H")),
+                      kUnidadeDaFicha.arg(QStringLiteral("D")), kFichaOrcamentaria) +
     QStringLiteral(" UNION ALL ") +
     consultaRetencoes(QStringLiteral("RE"),
-              classificacaoRestos(QStringLiteral("C"), QStringLiteral("H"), QStringLiteral("SUBSTRING(C.CODLO_ANT FROM 3 FOR 2)")),
-              kUnidadeDosRestos.arg(QStringLiteral("C")), kFichaRestos) +
+                      classificacaoRestos(QStringLiteral("C"), QStringLiteral("H"),
+                                          QStringLiteral("SUBSTRING(C.CODLO_ANT FROM 3 FOR 2)")),
+                      kUnidadeDosRestos.arg(QStringLiteral("C")), kFichaRestos) +
     QStringLiteral(" UNION ALL ") +
-    consultaRetencoes(QStringLiteral("EX"), classificacaoExtra(QStringLiteral("H"), QStringLiteral("H.COD_UNID"), QStringLiteral("0")),
-              QString(), kFichaExtra);
+    consultaRetencoes(QStringLiteral("EX"),
+                      classificacaoExtra(QStringLiteral("H"), QStringLiteral("H.COD_UNID"), QStringLiteral("0")),
+                      QString(), kFichaExtra);
 
 // ---- How the movements and retentions find their order
 
@@ -180,7 +196,7 @@ const std::vector<const char*> kClassificacaoExtra = {"CODORGAO", "NROOP"};
 // is also found by what tells those records apart: the commitment's value,
 // creditor and year and, for a movement, the commitment and payment dates
 // (nulls compared as equal here).
-const std::vector<const char*> kDistingueRetencao = {"VADEM", "CODIF", "ANO_RESTO"};
+const std::vector<const char*> kDistincao = {"VADEM", "CODIF", "ANO_RESTO"};
 
 std::optional<QString> chaveDaOrdem(const Row& row, const std::vector<const char*>& distincao,
                                     const char* dataPagamento = nullptr) {
@@ -204,7 +220,7 @@ std::optional<QString> chaveDaOrdem(const Row& row, const std::vector<const char
 }
 
 std::optional<QString> chaveDeMovimento(const Row& row, const char* dataPagamento) {
-    return chaveDaOrdem(row, kDistingueRetencao, dataPagamento);
+    return chaveDaOrdem(row, kDistincao, dataPagamento);
 }
 
 // The rows of a level whose key no record has taken yet; each key's rows are
@@ -241,7 +257,7 @@ void BAL_OPS_TXT(GenerationContext& ctx) {
                                                [](const Row& r) { return chaveDeMovimento(r, "DATAEMISSAO"); });
     ctx.registraSql(kArquivo, QStringLiteral("12"), retencoes.sql());
     const LinhasPorEmpenho retencoesDasOrdens(retencoes.executa(ctx.db, valores),
-                                              [](const Row& r) { return chaveDaOrdem(r, kDistingueRetencao); });
+                                              [](const Row& r) { return chaveDaOrdem(r, kDistincao); });
     QSet<QString> movimentosEscritos;
     QSet<QString> retencoesEscritas;
 
@@ -278,7 +294,7 @@ void BAL_OPS_TXT(GenerationContext& ctx) {
             out.write(r11);
         }
 
-        for (const Row& r : primeiraVez(retencoesDasOrdens, chaveDaOrdem(o, kDistingueRetencao), retencoesEscritas)) {
+        for (const Row& r : primeiraVez(retencoesDasOrdens, chaveDaOrdem(o, kDistincao), retencoesEscritas)) {
             CourtRecord r12 = registroDaOrdem(out, QStringLiteral("12"), r);
             r12.set("TIPORETENCAO", r.value("TIPORETENCAO"))
                 .set("DESCRICAORETENCAO", r.value("DESCRICAORETENCAO"))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "generator/court_record.h"
-
 #include <QString>
+
+#include "generator/court_record.h"
 
 namespace prestador {
 

@@ -1,10 +1,11 @@
-#include "generator/balancete/bal_aop.h"
-#include "generator/balancete/bal_ops.h"
-#include "generator/file_list.h"
-#include "generator/balancete/despesa_fixture.h"
+#include <gtest/gtest.h>
 
 #include <QMap>
-#include <gtest/gtest.h>
+
+#include "generator/balancete/bal_aop.h"
+#include "generator/balancete/bal_ops.h"
+#include "generator/balancete/despesa_fixture.h"
+#include "generator/file_list.h"
 
 using namespace prestador;
 using namespace prestador::test;
@@ -23,15 +24,19 @@ struct PagamentosFixture : DespesaFixture {
     explicit PagamentosFixture(const QString& name) : DespesaFixture(name) {
         Database& d = db();
         d.execute("UPDATE TABEMPRESA SET COD_UNID = '07' WHERE EMPRESA = 1");
-        d.execute("INSERT INTO DESCON (CONTA, EMPRESA, BALCO, BANCO, AGENCIA) VALUES ('12.345-6', 1, '311201', 1, "
-                  "'1234-5')");
+        d.execute(
+            "INSERT INTO DESCON (CONTA, EMPRESA, BALCO, BANCO, AGENCIA) VALUES ('12.345-6', 1, '311201', 1, "
+            "'1234-5')");
         d.execute("INSERT INTO DESCON (CONTA, EMPRESA, BALCO) VALUES ('CAIXA', 1, '311101')");
-        d.execute("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, EXTRA, BALCO, FONGRUPO) "
-                  "VALUES (95, 1, '02', '01', 'S', '218801', 1)");
-        d.execute("INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE) "
-                  "VALUES (1, 1, '218801', 'INSS', 1, 1)");
-        d.execute("INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE) "
-                  "VALUES (2, 1, '218802', 'CONSIGNACOES', 2, 0)");
+        d.execute(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, EXTRA, BALCO, FONGRUPO) "
+            "VALUES (95, 1, '02', '01', 'S', '218801', 1)");
+        d.execute(
+            "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE) "
+            "VALUES (1, 1, '218801', 'INSS', 1, 1)");
+        d.execute(
+            "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE) "
+            "VALUES (2, 1, '218802', 'CONSIGNACOES', 2, 0)");
         receita(501, "1113.05.00.00");
         receita(502, "1112.04.31.00");
         receita(503, "9999.00.00.01", 1);
@@ -45,7 +50,8 @@ struct PagamentosFixture : DespesaFixture {
     }
 
     // A payment order and the instalment it pays.
-    void ordem(int ordpg, int pkemp, int numsub, const QDate& pago, const QString& produ = QStringLiteral("PAGAMENTO")) {
+    void ordem(int ordpg, int pkemp, int numsub, const QDate& pago,
+               const QString& produ = QStringLiteral("PAGAMENTO")) {
         db().execute("INSERT INTO ORDPAG (ORDPG, EMPRESA, DATAE, DTPAG, COMP, PRODU) VALUES (?, 1, ?, ?, 'S', ?)",
                      {ordpg, pago.addDays(-2), pago, produ});
         db().execute("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (?, ?, ?)", {pkemp, numsub, ordpg});
@@ -54,9 +60,10 @@ struct PagamentosFixture : DespesaFixture {
     // A share of an order on an instalment (negative: an annulment).
     void rateio(int id, int ordpg, int pkemp, int numsub, const QString& conta, const QDate& data, const QString& valor,
                 const Value& cheqn = QStringLiteral("850000"), int empresa = 1) {
-        db().execute("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, EMPRESA, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR, CHEQN) "
-                     "VALUES (?, ?, ?, ?, (SELECT NEMPG FROM DESPES WHERE PKEMP = ?), ?, ?, ?, ?, ?)",
-                     {id, ordpg, empresa, pkemp, pkemp, numsub, conta, data, Decimal::parse(valor), cheqn});
+        db().execute(
+            "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, EMPRESA, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR, CHEQN) "
+            "VALUES (?, ?, ?, ?, (SELECT NEMPG FROM DESPES WHERE PKEMP = ?), ?, ?, ?, ?, ?)",
+            {id, ordpg, empresa, pkemp, pkemp, numsub, conta, data, Decimal::parse(valor), cheqn});
     }
 
     void retencao(int pkemp, int numsub, int fichaReceita, const QString& valor) {
@@ -84,8 +91,9 @@ struct Ordens : PagamentosFixture {
     Ordens() : PagamentosFixture(QStringLiteral("ordens")) {
         despesa({.pkemp = 1, .data = dia(2), .valor = "1000.00", .produ = "SERVICOS DE LIMPEZA"});
         liquidacao(1, 1, dia(5), "1000.00");
-        ordem(101, 1, 1, dia(10),
-              QStringLiteral("PAGAMENTO DOS SERVICOS DE LIMPEZA\r\nREFERENTES A FEVEREIRO ") + QString(180, 'X') + "FIM");
+        ordem(
+            101, 1, 1, dia(10),
+            QStringLiteral("PAGAMENTO DOS SERVICOS DE LIMPEZA\r\nREFERENTES A FEVEREIRO ") + QString(180, 'X') + "FIM");
         rateio(1, 101, 1, 1, "12.345-6", dia(10), "600.00", Value());
         rateio(2, 101, 1, 1, "CAIXA", dia(10), "340.00", "DINHEIRO");
         rateio(3, 101, 1, 1, "CAIXA", dia(10), "60.00", "DESCONTO");
@@ -97,8 +105,14 @@ struct Ordens : PagamentosFixture {
         ordem(102, 2, 1, dia(15));
         rateio(4, 102, 2, 1, "CAIXA", dia(15), "200.00", "DINHEIRO");
 
-        despesa({.pkemp = 40, .ficha = 90, .nempg = 15, .data = QDate(2015, 6, 10), .valor = "800.00",
-                 .cfproAnt = "10.301.0002.2005.0001", .codloAnt = "020100", .catecAnt = "3.3.90.30.00"});
+        despesa({.pkemp = 40,
+                 .ficha = 90,
+                 .nempg = 15,
+                 .data = QDate(2015, 6, 10),
+                 .valor = "800.00",
+                 .cfproAnt = "10.301.0002.2005.0001",
+                 .codloAnt = "020100",
+                 .catecAnt = "3.3.90.30.00"});
         db().execute("UPDATE DESPES SET ANO_RESTO = 2015 WHERE PKEMP = 40");
         liquidacao(40, 1, dia(15), "300.00");
         ordem(103, 40, 1, dia(20));
@@ -157,8 +171,8 @@ TEST(BalOps, OrdersWithTheirMovementsAndRetentions) {
     Ordens f;
     BAL_OPS_TXT(f.gen.ctx);
     const QStringList lines = f.conferido("OPS0316.TXT", kGolden);
-    ASSERT_EQ(tipos(lines), (QStringList{"10", "11", "11", "12", "12", "10", "11", "10", "11", "10", "11", "10", "11",
-                                         "12", "99"}));
+    ASSERT_EQ(tipos(lines),
+              (QStringList{"10", "11", "11", "12", "12", "10", "11", "10", "11", "10", "11", "10", "11", "12", "99"}));
 
     // Order 101: its value with the amount withheld; the bank movement without
     // cheque number; the cash movement carries the month's cash payments (340
@@ -168,23 +182,36 @@ TEST(BalOps, OrdersWithTheirMovementsAndRetentions) {
     ASSERT_EQ(tipos(o101), (QStringList{"10", "11", "11", "12", "12"}));
     EXPECT_EQ(o101[0].mid(2, 58), "0001010504122200133903900" + QString(21, '0') + "000001000101");
     expectCampos("OPS", o101[0],
-                 {{"TIPOOP", "2"}, {"DTINSCRICAO", "02032016"}, {"DTEMISSAO", "10032016"}, {"VALOROP", "0000001000,00"},
-                  {"NOMECREDOR", "CONSTRUTORA ALFA LTDA" + QString(29, ' ')}, {"TIPOCREDOR", "2"},
+                 {{"TIPOOP", "2"},
+                  {"DTINSCRICAO", "02032016"},
+                  {"DTEMISSAO", "10032016"},
+                  {"VALOROP", "0000001000,00"},
+                  {"NOMECREDOR", "CONSTRUTORA ALFA LTDA" + QString(29, ' ')},
+                  {"TIPOCREDOR", "2"},
                   {"CPFCNPJ", "12345678000190"}});
     const QString especificacao = campo("OPS", o101[0], "ESPECIFICACAOOP");
     EXPECT_TRUE(especificacao.startsWith("PAGAMENTO DOS SERVICOS DE LIMPEZAREFERENTES A FEVEREIRO XXX"));
     EXPECT_FALSE(especificacao.contains("FIM"));
     EXPECT_EQ(o101[1].mid(2, 58), o101[0].mid(2, 58));
     expectCampos("OPS", o101[1],
-                 {{"BANCO", "001"}, {"AGENCIA", "012345"}, {"CONTACORRENTE", "000000123456"}, {"NRDOC", QString(14, '0') + "1"},
-                  {"TIPODOC", "99"}, {"VALORNOVO", "0000000600,00"}, {"DATAEMISSAO", "10032016"},
+                 {{"BANCO", "001"},
+                  {"AGENCIA", "012345"},
+                  {"CONTACORRENTE", "000000123456"},
+                  {"NRDOC", QString(14, '0') + "1"},
+                  {"TIPODOC", "99"},
+                  {"VALORNOVO", "0000000600,00"},
+                  {"DATAEMISSAO", "10032016"},
                   {"VLASSOCIADO", "0000000600,00"}});
     expectCampos("OPS", o101[2],
-                 {{"BANCO", "999"}, {"AGENCIA", "999999"}, {"CONTACORRENTE", "999999999999"},
-                  {"NRDOC", QString(14, '0') + "2"}, {"TIPODOC", "05"}, {"VALORNOVO", "0000000540,00"},
+                 {{"BANCO", "999"},
+                  {"AGENCIA", "999999"},
+                  {"CONTACORRENTE", "999999999999"},
+                  {"NRDOC", QString(14, '0') + "2"},
+                  {"TIPODOC", "05"},
+                  {"VALORNOVO", "0000000540,00"},
                   {"VLASSOCIADO", "0000000340,00"}});
-    expectCampos("OPS", o101[3], {{"TIPORETENCAO", "01"}, {"DESCRICAORETENCAO", QString(50, ' ')},
-                                  {"VLRETENCAO", "0000000010,00"}});
+    expectCampos("OPS", o101[3],
+                 {{"TIPORETENCAO", "01"}, {"DESCRICAORETENCAO", QString(50, ' ')}, {"VLRETENCAO", "0000000010,00"}});
     expectCampos("OPS", o101[4], {{"TIPORETENCAO", "03"}, {"VLRETENCAO", "0000000050,00"}});
 
     const QStringList o102 = daOrdem("OPS", lines, 102);
@@ -207,9 +234,10 @@ TEST(BalOps, OrdersWithTheirMovementsAndRetentions) {
     expectCampos("OPS", o104[0], {{"TIPOOP", "9"}, {"DTINSCRICAO", "00000000"}, {"VALOROP", "0000000125,00"}});
     EXPECT_EQ(o104[1].mid(2, 58), o104[0].mid(2, 58));
     expectCampos("OPS", o104[1], {{"VALORNOVO", "0000000120,00"}});
-    expectCampos("OPS", o104[2], {{"TIPORETENCAO", "99"},
-                                  {"DESCRICAORETENCAO", "DESCONTO EXTRA" + QString(36, ' ')},
-                                  {"VLRETENCAO", "0000000005,00"}});
+    expectCampos("OPS", o104[2],
+                 {{"TIPORETENCAO", "99"},
+                  {"DESCRICAORETENCAO", "DESCONTO EXTRA" + QString(36, ' ')},
+                  {"VLRETENCAO", "0000000005,00"}});
 
     // The extra-budgetary function "00" and sub-function "000" are not checked.
     EXPECT_TRUE(f.gen.log.isEmpty());
@@ -233,28 +261,46 @@ TEST(BalAop, AnnulmentsOfPayment) {
     const QStringList o201 = daOrdem("AOP", lines, 201);
     EXPECT_EQ(o201[0].mid(2, 58), "0001010504122200133903900" + QString(21, '0') + "000005000201");
     expectCampos("AOP", o201[0],
-                 {{"DATAANULACAO", "15032016"}, {"NRANULACAOOP", "001"}, {"TIPOOP", "2"}, {"DTINSCRICAO", "03022016"},
-                  {"DTEMISSAO", "19022016"}, {"VLROPORIGINAL", "0000000500,00"}, {"VLOPANULACAO", "0000000450,00"},
-                  {"NOMECREDOR", "CONSTRUTORA ALFA LTDA" + QString(29, ' ')}, {"TIPOCREDOR", "2"},
-                  {"CPFCNPJ", "12345678000190"}, {"ESPECIFICACAOOP", "PAGAMENTO" + QString(191, ' ')}});
+                 {{"DATAANULACAO", "15032016"},
+                  {"NRANULACAOOP", "001"},
+                  {"TIPOOP", "2"},
+                  {"DTINSCRICAO", "03022016"},
+                  {"DTEMISSAO", "19022016"},
+                  {"VLROPORIGINAL", "0000000500,00"},
+                  {"VLOPANULACAO", "0000000450,00"},
+                  {"NOMECREDOR", "CONSTRUTORA ALFA LTDA" + QString(29, ' ')},
+                  {"TIPOCREDOR", "2"},
+                  {"CPFCNPJ", "12345678000190"},
+                  {"ESPECIFICACAOOP", "PAGAMENTO" + QString(191, ' ')}});
 
     // 'DA': the number of the 'DA' commitment, the date and the paid order of
     // the commitment it points to.
     expectCampos("AOP", daOrdem("AOP", lines, 202)[0],
-                 {{"NROEMPENHO", "000031"}, {"TIPOOP", "2"}, {"DTINSCRICAO", "01032016"}, {"DTEMISSAO", "05032016"},
-                  {"VLROPORIGINAL", "0000000700,00"}, {"VLOPANULACAO", "0000000200,00"}});
+                 {{"NROEMPENHO", "000031"},
+                  {"TIPOOP", "2"},
+                  {"DTINSCRICAO", "01032016"},
+                  {"DTEMISSAO", "05032016"},
+                  {"VLROPORIGINAL", "0000000700,00"},
+                  {"VLOPANULACAO", "0000000200,00"}});
 
     // Restos a pagar and extra-budgetary: unit 00, the annulled value as the
     // value of the order, without sign; the annulment counts once.
     const QString o103 = daOrdem("AOP", lines, 103)[0];
     EXPECT_EQ(o103.mid(2, 58), "0002010010301200533903000" + QString(21, '0') + "000015000103");
-    expectCampos("AOP", o103, {{"DATAANULACAO", "28032016"}, {"TIPOOP", "3"}, {"DTINSCRICAO", "10062015"},
-                               {"DTEMISSAO", "20032016"}, {"VLROPORIGINAL", "0000000100,00"},
-                               {"VLOPANULACAO", "0000000100,00"}});
+    expectCampos("AOP", o103,
+                 {{"DATAANULACAO", "28032016"},
+                  {"TIPOOP", "3"},
+                  {"DTINSCRICAO", "10062015"},
+                  {"DTEMISSAO", "20032016"},
+                  {"VLROPORIGINAL", "0000000100,00"},
+                  {"VLOPANULACAO", "0000000100,00"}});
     const QString o104 = daOrdem("AOP", lines, 104)[0];
     EXPECT_EQ(o104.mid(2, 58), "0000010000000000000000000" + QString(21, '0') + "000060000104");
-    expectCampos("AOP", o104, {{"TIPOOP", "9"}, {"DTINSCRICAO", "00000000"}, {"VLROPORIGINAL", "0000000120,00"},
-                               {"VLOPANULACAO", "0000000120,00"}});
+    expectCampos("AOP", o104,
+                 {{"TIPOOP", "9"},
+                  {"DTINSCRICAO", "00000000"},
+                  {"VLROPORIGINAL", "0000000120,00"},
+                  {"VLOPANULACAO", "0000000120,00"}});
 
     EXPECT_TRUE(f.gen.log.isEmpty());
     EXPECT_TRUE(f.gen.ctx.sqlMemo.isEmpty());
