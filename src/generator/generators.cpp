@@ -4,6 +4,7 @@
 
 #include "generator/balancete/bal_alq.h"
 #include "generator/balancete/bal_anl.h"
+#include "generator/balancete/bal_aop.h"
 #include "generator/balancete/bal_aoc.h"
 #include "generator/balancete/bal_arc.h"
 #include "generator/balancete/bal_cob.h"
@@ -11,6 +12,7 @@
 #include "generator/balancete/bal_emp.h"
 #include "generator/balancete/bal_ide.h"
 #include "generator/balancete/bal_lqd.h"
+#include "generator/balancete/bal_ops.h"
 #include "generator/balancete/bal_orgao.h"
 #include "generator/balancete/bal_rec.h"
 #include "generator/ppaloa/ppaloa_ide.h"
@@ -50,8 +52,8 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
         {FileSet::Balancete, QStringLiteral("LQD"), BAL_LQD_TXT},
         {FileSet::Balancete, QStringLiteral("ALQ"), BAL_ALQ_TXT},
         {FileSet::Balancete, QStringLiteral("EXT"), {}},
-        {FileSet::Balancete, QStringLiteral("OPS"), {}},
-        {FileSet::Balancete, QStringLiteral("AOP"), {}},
+        {FileSet::Balancete, QStringLiteral("OPS"), BAL_OPS_TXT},
+        {FileSet::Balancete, QStringLiteral("AOP"), BAL_AOP_TXT},
         {FileSet::Balancete, QStringLiteral("RSP"), {}},
         {FileSet::Balancete, QStringLiteral("CON"), {}},
         {FileSet::Balancete, QStringLiteral("NTF"), {}},

@@ -29,14 +29,14 @@ QString verificaNaTabela(GenerationContext& ctx, const QString& codigo, int larg
 
 }  // namespace
 
-void verificaFuncao(GenerationContext& ctx, const QString& codFuncao) {
-    if (!codFuncao.trimmed().isEmpty())
+void verificaFuncao(GenerationContext& ctx, const QString& codFuncao, const QString& semCodigo) {
+    if (codFuncao.trimmed() != semCodigo)
         verificaNaTabela(ctx, codFuncao, 2, QStringLiteral("FC"), QStringLiteral("Código Função"),
                          QStringLiteral("de Função"));
 }
 
-void verificaSubFuncao(GenerationContext& ctx, const QString& codSubFuncao) {
-    if (!codSubFuncao.trimmed().isEmpty())
+void verificaSubFuncao(GenerationContext& ctx, const QString& codSubFuncao, const QString& semCodigo) {
+    if (codSubFuncao.trimmed() != semCodigo)
         verificaNaTabela(ctx, codSubFuncao, 3, QStringLiteral("SF"), QStringLiteral("Código Sub Função"),
                          QStringLiteral("de Sub Função"));
 }
