@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "generator/court_file_writer.h"
 #include "generator/court_table_check.h"
+#include "generator/ppaloa/acoes_amp.h"
 
 #include <QDate>
 #include <QHash>
@@ -42,6 +43,10 @@ struct GenerationContext {
     // "SQL Utilizado": a balance writer registers each main query before running it.
     QStringList sqlMemo;
     void registraSql(const QString& arquivo, const QString& registro, const QString& sql);
+
+    // The actions the PPA/LOA action file wrote in this run, for the budget
+    // file that follows it.
+    AcoesAmp acoesAmp;
 
     // Progress of the file being written (records done of all), letting the
     // window repaint; writers call it once per record.

@@ -15,10 +15,14 @@
 #include "generator/balancete/bal_ops.h"
 #include "generator/balancete/bal_orgao.h"
 #include "generator/balancete/bal_rec.h"
+#include "generator/ppaloa/ppaloa_amp.h"
+#include "generator/ppaloa/ppaloa_dsp.h"
 #include "generator/ppaloa/ppaloa_ide.h"
 #include "generator/ppaloa/ppaloa_loc.h"
 #include "generator/ppaloa/ppaloa_lpp.h"
 #include "generator/ppaloa/ppaloa_orgao.h"
+#include "generator/ppaloa/ppaloa_pro.h"
+#include "generator/ppaloa/ppaloa_rec.h"
 #include "generator/ppaloa/ppaloa_uoc.h"
 
 namespace prestador {
@@ -30,10 +34,10 @@ const std::vector<CourtFileGenerator>& ppaLoaGenerators() {
         {FileSet::PpaLoa, QStringLiteral("LPP"), PPALOA_LEISPPA_TXT},
         {FileSet::PpaLoa, QStringLiteral("LOC"), PPALOA_LEISORCAM_TXT},
         {FileSet::PpaLoa, QStringLiteral("UOC"), PPALOA_UNIORCAM_TXT},
-        {FileSet::PpaLoa, QStringLiteral("PRO"), {}},
-        {FileSet::PpaLoa, QStringLiteral("AMP"), {}},
-        {FileSet::PpaLoa, QStringLiteral("DSP"), {}},
-        {FileSet::PpaLoa, QStringLiteral("REC"), {}},
+        {FileSet::PpaLoa, QStringLiteral("PRO"), PPALOA_PROPPA_TXT},
+        {FileSet::PpaLoa, QStringLiteral("AMP"), PPALOA_AMPPPA_TXT},
+        {FileSet::PpaLoa, QStringLiteral("DSP"), PPALOA_DESPORCAM_TXT},
+        {FileSet::PpaLoa, QStringLiteral("REC"), PPALOA_RECORCAM_TXT},
     };
     return list;
 }

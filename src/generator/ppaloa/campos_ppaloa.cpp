@@ -13,6 +13,32 @@ QString dataOuZeros(const Value& data) {
 
 QString resolverCodigoOrgao() { return QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão "); }
 
+namespace {
+
+// The laws whose amendments are in force on the first day of the exercise.
+const QString kLeisEmVigor = QStringLiteral(
+    "(SELECT Z.CODLEI FROM PPA_CADASTRO Z "
+    "WHERE Z.DTINIALT <= '01.01.' || (SELECT CAST(CADCLI.MEXER AS VARCHAR(4)) FROM CADCLI))");
+
+}  // namespace
+
+QString acaoQueConta(const QString& a) {
+    return QStringLiteral("((%1.TIPO_LANC = 'NV') OR (%1.TIPO_LANC = 'IN' AND %1.CODLEI IN %2))").arg(a, kLeisEmVigor);
+}
+
+QString alteracaoQueConta(const QString& y) {
+    return QStringLiteral("(%1.SITUACAO = 'AL' AND %1.CODLEI IN %2)").arg(y, kLeisEmVigor);
+}
+
+QString textoMoeda(const Decimal& valor) {
+    QString texto = valor.toString(valor.scale(), QLatin1Char(','));
+    if (texto.contains(QLatin1Char(','))) {
+        while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+        if (texto.endsWith(QLatin1Char(','))) texto.chop(1);
+    }
+    return texto;
+}
+
 void verificaOrgaoDuplicado(GenerationContext& ctx) {
     if (VerificaOrgaoDuplicado(ctx.db))
         ctx.out.logError(QStringLiteral("Código do Órgão"),

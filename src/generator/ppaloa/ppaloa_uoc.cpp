@@ -22,8 +22,7 @@ void PPALOA_UNIORCAM_TXT(GenerationContext& ctx) {
         "SELECT DISTINCT B.CODAUDESP AS CODORGAO, C.CODAUDESP AS CODUNID, C.NOME AS DESCUNID FROM PPA_ACOES A "
         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
         "INNER JOIN TABORGAO C ON C.PODER = A.PODER AND C.ORGAO = A.ORGAO "
-        "WHERE ((A.TIPO_LANC = 'NV') OR (A.TIPO_LANC = 'IN' AND A.CODLEI IN (SELECT Z.CODLEI FROM PPA_CADASTRO Z "
-        "WHERE Z.DTINIALT <= '01.01.' || (SELECT CAST(CADCLI.MEXER AS VARCHAR(4)) FROM CADCLI))))"));
+        "WHERE ") + acaoQueConta(QStringLiteral("A")));
     verificaOrgaoDuplicado(ctx);
 
     gravaRegistros(ctx, rows, [&](const Row& row) {

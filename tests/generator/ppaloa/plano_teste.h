@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+namespace prestador::test {
+
+// A small plan for the program, action and budget files, on top of the test
+// municipality: amendment laws in force from the first day of the exercise
+// (law 3) and from July (law 4); program 0001 with a 70-character name and an
+// objective broken over two lines, program 0002 of health; the units 02.01
+// (court unit 1) and 02.02 (court unit 2).
+//
+// Actions: 1 (program 0001, unit 02.01, 04.122, activity 2001), 2 and 3
+// (program 0002, unit 02.02, 10.301, project 1002; 3 included by law 3),
+// 4 (program 0002, project 1003, included by law 4, not yet in force).
+// Amendments: of action 2 by law 3 (in force) and by law 4 (not in force), and
+// of action 1 excluded ('EX').
+inline QString planoTeste() {
+    return QStringLiteral(
+        "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, DTINIALT) "
+        "VALUES (3, 'ALT', 'AL', '1236', '2015-11-20', '2015-11-23', '2016-01-01');"
+        "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, DTINIALT) "
+        "VALUES (4, 'ALT', 'AL', '1262', '2016-06-15', '2016-06-17', '2016-07-01');"
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '01', 'GABINETE DO PREFEITO', 1);"
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '02', 'SECRETARIA DE SAUDE', 2);"
+        "INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA) VALUES (1, '0001');"
+        "INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA) VALUES (2, '0002');"
+        "INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO) VALUES ('0001', "
+        "'GESTAO ADMINISTRATIVA E MODERNIZACAO DOS SERVICOS PUBLICOS MUNICIPAIS', "
+        "'MANTER OS SERVICOS' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'DA ADMINISTRACAO ');"
+        "INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO) VALUES ('0002', 'SAUDE PARA TODOS', 'AMPLIAR O ATENDIMENTO');"
+        "INSERT INTO CADUNIMEDIDA (SIGLA, DESCRICAO) VALUES ('UN', 'UNIDADE');"
+        "INSERT INTO CADUNIMEDIDA (SIGLA, DESCRICAO) VALUES ('M2', 'METRO QUADRADO CONSTRUIDO');"
+        "INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR, UNIDADE) "
+        "VALUES ('2001', 'MANUTENCAO DO GABINETE', 'GABINETE MANTIDO EM FUNCIONAMENTO PLENO', 'UN');"
+        "INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR, UNIDADE) "
+        "VALUES ('1002', 'CONSTRUCAO DE POSTO DE SAUDE', 'POSTO CONSTRUIDO', 'M2');"
+        "INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR, UNIDADE) VALUES ('1003', 'REFORMA', 'REFORMA', 'M2');"
+        "INSERT INTO PPA_ACOES (CODACAO, CODPROG, EMPRESA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROJATIV, META1, META2, "
+        "META3, META4, ANO1, ANO2, ANO3, ANO4, TIPO_LANC, CODLEI) "
+        "VALUES (1, 1, 1, '02', '01', '04', '122', '2001', 1, 1, 1, 1, 1000, 1100, 1200.10, 1300, 'NV', 1);"
+        "INSERT INTO PPA_ACOES (CODACAO, CODPROG, EMPRESA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROJATIV, META1, META2, "
+        "META3, META4, ANO1, ANO2, ANO3, ANO4, TIPO_LANC, CODLEI) "
+        "VALUES (2, 2, 1, '02', '02', '10', '301', '1002', 100, 200, 0, 0, 500.50, 600, 0, 0, 'NV', 1);"
+        "INSERT INTO PPA_ACOES (CODACAO, CODPROG, EMPRESA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROJATIV, META1, META2, "
+        "META3, META4, ANO1, ANO2, ANO3, ANO4, TIPO_LANC, CODLEI) "
+        "VALUES (3, 2, 1, '02', '02', '10', '301', '1002', 50, 0, 0, 0, 250.25, 0, 0, 0, 'IN', 3);"
+        "INSERT INTO PPA_ACOES (CODACAO, CODPROG, EMPRESA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROJATIV, META1, META2, "
+        "META3, META4, ANO1, ANO2, ANO3, ANO4, TIPO_LANC, CODLEI) "
+        "VALUES (4, 2, 1, '02', '02', '10', '302', '1003', 9, 9, 9, 9, 9000, 9000, 9000, 9000, 'IN', 4);"
+        "INSERT INTO PPA_ACAOALT (CODPROG, CODACAO, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4, SITUACAO, CODLEI) "
+        "VALUES (2, 2, 10, 0, 0, 0, 100, 0, 0, 0, 'AL', 3);"
+        "INSERT INTO PPA_ACAOALT (CODPROG, CODACAO, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4, SITUACAO, CODLEI) "
+        "VALUES (2, 2, 70, 70, 70, 70, 7000, 7000, 7000, 7000, 'AL', 4);"
+        "INSERT INTO PPA_ACAOALT (CODPROG, CODACAO, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4, SITUACAO, CODLEI) "
+        "VALUES (1, 1, 80, 80, 80, 80, 8000, 8000, 8000, 8000, 'EX', 3);");
+}
+
+}  // namespace prestador::test
