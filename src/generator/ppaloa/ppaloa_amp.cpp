@@ -14,17 +14,16 @@ namespace {
 // own plus the amendments of the actions of the same program, organ code,
 // budget organ, function, sub-function and project or activity.
 QString doAno(const char* coluna, int n, const char* nome) {
+    const QString doAno = QLatin1String(coluna) + QString::number(n);
     return QStringLiteral(
-               "COALESCE(SUM(A.%1%2),0) + COALESCE((SELECT SUM(Y.%1%2) FROM PPA_ACAOALT Y "
+               "COALESCE(SUM(A.%1),0) + COALESCE((SELECT SUM(Y.%1) FROM PPA_ACAOALT Y "
                "INNER JOIN PPA_PROGRAMA W ON W.CODPROG = Y.CODPROG "
                "INNER JOIN PPA_ACOES K ON K.CODACAO = Y.CODACAO "
                "INNER JOIN TABEMPRESA X ON X.EMPRESA = K.EMPRESA "
                "WHERE W.PROGRAMA = B.PROGRAMA AND X.CODAUDESP = D.CODAUDESP AND K.ORGAO = A.ORGAO "
-               "AND K.FUNCAO = A.FUNCAO AND K.SUBFUNCAO = A.SUBFUNCAO AND K.PROJATIV = A.PROJATIV AND %4),0) "
-               "AS %3%2ANO")
-        .arg(QLatin1String(coluna))
-        .arg(n)
-        .arg(QLatin1String(nome), alteracaoQueConta(QStringLiteral("Y")));
+               "AND K.FUNCAO = A.FUNCAO AND K.SUBFUNCAO = A.SUBFUNCAO AND K.PROJATIV = A.PROJATIV AND %2),0) AS ")
+               .arg(doAno, alteracaoQueConta(QStringLiteral("Y"))) +
+           QLatin1String(nome) + QString::number(n) + QStringLiteral("ANO");
 }
 
 QString consultaAcoes() {
