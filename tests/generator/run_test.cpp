@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "common/ini_file.h"
 #include "generator/municipio_teste.h"
 #include "generator/generator_parameters.h"
@@ -384,7 +385,10 @@ TEST(GeracaoSicom, OnlyPpaLoaSkipsTheMonthlyChecks) {
     EXPECT_TRUE(g.ui.questions.isEmpty());
     EXPECT_EQ(g.run.arquivos().size(), Geracao::arquivosDoPlano().size());
     EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"PPA_LOA.zip"});
-    EXPECT_EQ(g.ui.progressCalls.back(), std::make_pair(9, 9));
+    // The run's bar reached its ninth file of nine (the writers' own bar
+    // moves after it).
+    EXPECT_NE(std::find(g.ui.progressCalls.begin(), g.ui.progressCalls.end(), std::make_pair(9, 9)),
+              g.ui.progressCalls.end());
     // The record takes the month shown and the entity last chosen.
     const Rows r = g.db.db().query("SELECT EMPRESA, MES_REF, OBS FROM LOG_PRESTACAO_CONTAS ORDER BY ID");
     ASSERT_EQ(r.size(), 2);
