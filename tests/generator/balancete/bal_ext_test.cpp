@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/balancete/bal_ext.h"
+#include "generator/balancete/dados_balancete.h"
 #include "generator/balancete/despesa_fixture.h"
 #include "generator/file_list.h"
 
@@ -119,7 +120,7 @@ TEST(BalExt, EachMovementCountsOnceInItsDirection) {
     EXPECT_EQ(lines[0].left(84), "10010" "01" "001" "001" "10032016" + inss + v("180"));
     EXPECT_EQ(lines[1].left(84), "10011" "01" "001" "001" "10032016" + inss + v("100"));
     EXPECT_EQ(lines[2].left(84), QStringLiteral("10011" "04" "004" "000" "15032016") +
-                                     "DEPOSITOS DE TERCEIROSCAUCOES EM DINHEIRO DE CONTRA" + v("40"));
+                                     "DEPOSITOS DE TERCEIROSCAUCOES EM DINHEIRO DE CONTR" + v("40"));
     EXPECT_EQ(lines[3].left(84), "10010" "99" "000" "000" "20032016" +
                                      QStringLiteral("TRANSFERENCIA FINANCEIRA CONCEDIDA").leftJustified(50) + v("25"));
     EXPECT_EQ(lines[4], "99" + kSaldosMarco + "    " + seq(5));
