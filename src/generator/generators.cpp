@@ -10,6 +10,7 @@
 #include "generator/balancete/bal_cob.h"
 #include "generator/balancete/bal_dsp.h"
 #include "generator/balancete/bal_emp.h"
+#include "generator/balancete/bal_ext.h"
 #include "generator/balancete/bal_ide.h"
 #include "generator/balancete/bal_lqd.h"
 #include "generator/balancete/bal_ops.h"
@@ -55,7 +56,7 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
         {FileSet::Balancete, QStringLiteral("ANL"), BAL_ANL_TXT},
         {FileSet::Balancete, QStringLiteral("LQD"), BAL_LQD_TXT},
         {FileSet::Balancete, QStringLiteral("ALQ"), BAL_ALQ_TXT},
-        {FileSet::Balancete, QStringLiteral("EXT"), {}},
+        {FileSet::Balancete, QStringLiteral("EXT"), BAL_EXT_TXT},
         {FileSet::Balancete, QStringLiteral("OPS"), BAL_OPS_TXT},
         {FileSet::Balancete, QStringLiteral("AOP"), BAL_AOP_TXT},
         {FileSet::Balancete, QStringLiteral("RSP"), {}},
