@@ -17,6 +17,7 @@
 // itself, so the rest of the sample and its random sequence stay as they are.
 
 #include "sample_builder.h"
+#include "sample_chart.h"
 
 #include <algorithm>
 

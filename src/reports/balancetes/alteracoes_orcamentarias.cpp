@@ -77,7 +77,7 @@ std::optional<report::Report> AlteracoesOrcamentarias::montar(CatalogoBalancetes
         .field(QStringLiteral("UNIDADE"), xDot + 15, lDot - 15).at(3.8, 3.6)
         .field(QStringLiteral("CFPRO"), xDot, 33).at(7.6, 3.6)
         .field(QStringLiteral("CATEC"), xDot + 34, 18).at(7.6, 3.6)
-        .field(QStringLiteral("NOME"), xDot + 53, lDot - 53).at(7.6, 3.6)
+        .memo(QStringLiteral("NOME"), xDot + 53, lDot - 53).at(7.6, 3.6)
         .field(QStringLiteral("SUPLEMENTACAO"), x(0), lv - 0.5).money().blankWhenZero()
         .field(QStringLiteral("ESPECIAL"), x(1), lv - 0.5).money().blankWhenZero()
         .field(QStringLiteral("CANCELAMENTO"), x(3), lv - 0.5).money().blankWhenZero()

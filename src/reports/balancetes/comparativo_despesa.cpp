@@ -113,7 +113,7 @@ std::optional<report::Report> ComparativoDespesa::montar(CatalogoBalancetes& cat
     const double xValor = 76;
     const double lv = (w - xValor) / 6;
     auto x = [&](int i) { return xValor + lv * i; };
-    report::Band& t = r.columnHeader(9).fontSize(6.5);
+    report::Band& t = r.columnHeader(9).fontSize(5.8);
     RelatorioMensal::titulos(t, {{QStringLiteral("Código"), 0, 18},
                                  {QStringLiteral("Título"), 19, xValor - 20},
                                  {QStringLiteral("Orçamentário e\nSuplementares"), x(0), lv - 0.5, true},

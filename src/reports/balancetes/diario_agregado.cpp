@@ -24,41 +24,65 @@ bool DiarioAgregado::Faixa::contem(const QDate& data) const {
     return !ate.isValid() || data <= ate;
 }
 
-CondicaoPesquisa DiarioAgregado::consulta(const Leitura& leitura) {
-    CondicaoPesquisa c;
-    c.sql = QStringLiteral("SELECT CONDIA.BALCO, CONDIA.EMPRESA");
-    for (size_t f = 0; f < leitura.faixas.size(); ++f) {
-        const Faixa& faixa = leitura.faixas[f];
-        QString cond = QStringLiteral("1 = 1");
-        Params params;
-        if (faixa.de.isValid()) {
-            cond += QStringLiteral(" AND CONDIA.DATAE >= ?");
-            params.push_back(faixa.de);
-        }
-        if (faixa.ate.isValid()) {
-            cond += QStringLiteral(" AND CONDIA.DATAE <= ?");
-            params.push_back(faixa.ate);
-        }
-        semTipos(faixa.tiposExcluidos, cond, params);
-        for (const char* coluna : {"DEBIT", "CREDI"}) {
-            c.sql += QStringLiteral(", SUM(CASE WHEN %1 THEN CONDIA.%2 ELSE 0 END) AS %2_%3")
-                         .arg(cond, QLatin1String(coluna))
-                         .arg(f);
-            c.params.insert(c.params.end(), params.begin(), params.end());
-        }
+namespace {
+
+// The days where a faixa starts or ends (the day after its last): the rows
+// are grouped by the stretch between two of them, so each faixa is a union
+// of whole stretches.
+std::vector<QDate> cortesDe(const std::vector<DiarioAgregado::Faixa>& faixas) {
+    std::vector<QDate> cortes;
+    for (const auto& f : faixas) {
+        if (f.de.isValid()) cortes.push_back(f.de);
+        if (f.ate.isValid()) cortes.push_back(f.ate.addDays(1));
     }
-    c.sql += QStringLiteral(" FROM CONDIA WHERE CONDIA.BALCO IS NOT NULL AND CONDIA.DATAE <= ?");
+    std::sort(cortes.begin(), cortes.end());
+    cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
+    return cortes;
+}
+
+// Whether the stretch `c` (before cortes[0] for 0, from cortes[c - 1] to the
+// day before cortes[c], from the last cut on for cortes.size()) lies in `f`.
+bool trechoNaFaixa(const DiarioAgregado::Faixa& f, const std::vector<QDate>& cortes, size_t c) {
+    const bool inicio = !f.de.isValid() || (c > 0 && cortes[c - 1] >= f.de);
+    const bool fim = !f.ate.isValid() || (c < cortes.size() && cortes[c] <= f.ate.addDays(1));
+    return inicio && fim;
+}
+
+}  // namespace
+
+CondicaoPesquisa DiarioAgregado::consulta(const Leitura& leitura) {
+    // One pass grouped by account, entity, kind and stretch of dates; the
+    // faixas are summed from those groups.
+    CondicaoPesquisa c;
+    const std::vector<QDate> cortes = cortesDe(leitura.faixas);
+    QString trecho;
+    if (cortes.empty()) {
+        trecho = QStringLiteral("0");
+    } else {
+        trecho = QStringLiteral("CASE");
+        for (size_t i = 0; i < cortes.size(); ++i) {
+            trecho += QStringLiteral(" WHEN CONDIA.DATAE < ? THEN %1").arg(i);
+            c.params.push_back(cortes[i]);
+        }
+        trecho += QStringLiteral(" ELSE %1 END").arg(cortes.size());
+    }
+    c.sql = QStringLiteral("SELECT BALCO, EMPRESA, IE, TRECHO, SUM(DEBIT) AS DEBIT, SUM(CREDI) AS CREDI FROM ("
+                           "SELECT CONDIA.BALCO, CONDIA.EMPRESA, CONDIA.IE, ") +
+            trecho +
+            QStringLiteral(" AS TRECHO, CONDIA.DEBIT, CONDIA.CREDI FROM CONDIA "
+                           "WHERE CONDIA.BALCO IS NOT NULL AND CONDIA.DATAE <= ?");
     c.params.push_back(leitura.ate);
     semTipos(leitura.tiposExcluidos, c.sql, c.params);
     c.sql += leitura.filtro.sql;
     c.params.insert(c.params.end(), leitura.filtro.params.begin(), leitura.filtro.params.end());
-    c.sql += QStringLiteral(" GROUP BY CONDIA.BALCO, CONDIA.EMPRESA");
+    c.sql += QStringLiteral(") GROUP BY BALCO, EMPRESA, IE, TRECHO");
     return c;
 }
 
 DiarioAgregado DiarioAgregado::ler(Database& db, const Leitura& leitura) {
     DiarioAgregado d;
     d.m_faixas = leitura.faixas;
+    const std::vector<QDate> cortes = cortesDe(leitura.faixas);
     const CondicaoPesquisa c = consulta(leitura);
     const Rows rows = db.query(c.sql, c.params);
     const size_t n = leitura.faixas.size();
@@ -66,10 +90,20 @@ DiarioAgregado DiarioAgregado::ler(Database& db, const Leitura& leitura) {
         const QString balco = r.text("BALCO").trimmed();
         auto& sums = d.m_contas[balco];
         sums.resize(n);
+        const size_t trecho = static_cast<size_t>(r.integer("TRECHO"));
+        const bool semTipo = r.isNull("IE");
+        const int ie = semTipo ? 0 : static_cast<int>(r.integer("IE"));
+        const Movimento m{r.money("DEBIT"), r.money("CREDI")};
         for (size_t f = 0; f < n; ++f) {
-            const QString sufixo = QLatin1Char('_') + QString::number(f);
-            sums[f].debito += r.money(QStringLiteral("DEBIT") + sufixo);
-            sums[f].credito += r.money(QStringLiteral("CREDI") + sufixo);
+            const Faixa& faixa = leitura.faixas[f];
+            if (!trechoNaFaixa(faixa, cortes, trecho)) continue;
+            // A row without a kind is never one of the kinds left out, but
+            // (as in SQL) it is not "none of them" either.
+            if (!faixa.tiposExcluidos.empty() &&
+                (semTipo || std::find(faixa.tiposExcluidos.begin(), faixa.tiposExcluidos.end(), ie) !=
+                                faixa.tiposExcluidos.end()))
+                continue;
+            sums[f] += m;
         }
         d.m_contasEntidade.insert({balco, r.isNull("EMPRESA") ? 0 : static_cast<int>(r.integer("EMPRESA"))});
     }

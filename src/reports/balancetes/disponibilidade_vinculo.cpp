@@ -119,31 +119,33 @@ std::optional<report::Report> DisponibilidadeVinculo::montar(CatalogoBalancetes&
     };
     report::Band& hg = r.group(QStringLiteral("VINGRUPO")).header(4.5).fontSize(6.5);
     hg.field(QStringLiteral("VINGRUPO"), 0, 10).at(0.5, 3.5).bold()
-        .field(QStringLiteral("VINGRUPONOME"), 11, xValor - 12).at(0.5, 3.5).bold();
+        .memo(QStringLiteral("VINGRUPONOME"), 11, xValor - 12).at(0.5, 3.5).bold();
     somas(hg, 0.5);
     report::Band& hc = r.group(QStringLiteral("VINCODIGO")).header(4.5).fontSize(6.5);
     hc.field(QStringLiteral("INSUFICIENCIA"), 0, 5).at(0.5, 3.5).bold()
         .field(QStringLiteral("VINCODIGO"), 5, 6).at(0.5, 3.5)
-        .field(QStringLiteral("VINCODIGONOME"), 11, xValor - 12).at(0.5, 3.5);
+        .memo(QStringLiteral("VINCODIGONOME"), 11, xValor - 12).at(0.5, 3.5);
     somas(hc, 0.5);
 
     // The accounts of the link, by cash class.
     auto sub = std::make_shared<report::Report>(report::PageSetup::letter().portrait());
     const double ws = w - 11;
     report::Band& ts = sub->title(4).fontSize(6);
-    RelatorioMensal::titulos(ts, {{QStringLiteral("COD.BALCO"), 0, 12},
-                                  {QStringLiteral("TITULO"), 13, 40},
+    RelatorioMensal::titulos(ts, {{QStringLiteral("COD.BALCO"), 0, 14},
+                                  {QStringLiteral("TITULO"), 15, 38},
                                   {QStringLiteral("BANCO"), 54, 40},
                                   {QStringLiteral("CONTA"), 95, 22},
                                   {QStringLiteral("RECURSO"), 118, ws - 118 - 26},
                                   {QStringLiteral("Saldo da Conta"), ws - 25, 25, true}},
                              0.2);
+    // A link without accounts prints no captions.
+    ts.beforePrint([](report::BandEvent& e) { e.visible = e.context.hasRow(); });
     report::Group& cls = sub->group(QStringLiteral("CLASSE"));
-    cls.footer(3.8).fontSize(6).field(QStringLiteral("CLASSE"), 13, 60).at(0.2, 3.3).italic()
+    cls.footer(3.8).fontSize(6).field(QStringLiteral("CLASSE"), 15, 60).at(0.2, 3.3).italic()
         .sum(QStringLiteral("SALDO"), ws - 25, 25).at(0.2, 3.3).italic();
     sub->detail(3.3).fontSize(6)
-        .field(QStringLiteral("BALCO"), 0, 12)
-        .field(QStringLiteral("CLASSE"), 13, 40)
+        .field(QStringLiteral("BALCO"), 0, 14)
+        .field(QStringLiteral("CLASSE"), 15, 38)
         .field(QStringLiteral("BANCO"), 54, 40)
         .field(QStringLiteral("CONTA"), 95, 22)
         .field(QStringLiteral("RECUR"), 118, ws - 118 - 26)

@@ -30,10 +30,10 @@ std::optional<report::Report> EmpenhosAPagar::montar(CatalogoBalancetes& catalog
     report::Report r = RelatorioMensal::novo(report::PageSetup::letter().landscape(),
                                              QStringLiteral("Relação dos Empenhos a Pagar no Ano"), cab);
     const double w = r.width();
-    const double lv = 24;
+    const double lv = 26;
     auto x = [&](int i) { return w - lv * (3 - i); };
     const double xCredor = 136;
-    report::Band& t = r.columnHeader(6).fontSize(7);
+    report::Band& t = r.columnHeader(6).fontSize(6.5);
     RelatorioMensal::titulos(t, {{QStringLiteral("Empenho"), 0, 12, true},
                                  {QStringLiteral("Tipo"), 14, 7},
                                  {QStringLiteral("Local"), 22, 11},
