@@ -28,6 +28,7 @@ public:
     // Style of the elements added from now on.
     Band& fontSize(double points) { m_style.size = points; return *this; }
     Band& textStyle(const TextStyle& style) { m_style = style; return *this; }
+    const TextStyle& textStyle() const { return m_style; }
 
     // Texts.
     Band& label(const QString& text, double x, double width);

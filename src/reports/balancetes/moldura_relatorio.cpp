@@ -1,5 +1,7 @@
 #include "reports/balancetes/moldura_relatorio.h"
 
+#include "reports/text_measure.h"
+
 namespace prestador::balancetes {
 
 const QStringList& MolduraRelatorio::colunasComuns() {
@@ -21,11 +23,20 @@ void MolduraRelatorio::cabecalho(report::Band& band, const CabecalhoRelatorio& c
 void MolduraRelatorio::assinaturas(report::Band& band, double y, const Assinaturas& ass, double largura) {
     const double terco = largura / 3;
     const Signatario* pessoas[3] = {&ass.autoridade, &ass.financas, &ass.contador};
+    // Long names and positions wrap inside their third of the line; the
+    // position goes under however many lines the name takes.
+    report::TextStyle estilo = band.textStyle();
+    estilo.wrap = true;
+    const report::TextMeasure medida;
+    const double linha = medida.lineHeight(estilo);
     for (int i = 0; i < 3; ++i) {
         const double x = i * terco;
+        const double largo = terco - 4;
+        const auto linhasNome = static_cast<double>(qMax<size_t>(1, medida.wrap(pessoas[i]->nome, estilo, largo).size()));
+        const double alturaNome = qMax(4.0, linhasNome * linha);
         band.line(x + 8, y, x + terco - 8, y)
-            .label(pessoas[i]->nome, x, terco).at(y + 1, 4).center()
-            .label(pessoas[i]->cargo, x, terco).at(y + 5, 4).center();
+            .label(pessoas[i]->nome, x + 2, largo).at(y + 1, alturaNome).center().wrap()
+            .label(pessoas[i]->cargo, x + 2, largo).at(y + 1 + alturaNome, 4).center().wrap();
     }
 }
 
