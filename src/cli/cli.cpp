@@ -20,7 +20,7 @@ const std::vector<Command>& commands() {
          demoCommand},
         {"analisar", "análise de inconsistências do mês: analisar --ini ZUNA.INI --mes MM --entidade N", analisarCommand},
         {"gerar", "gera os arquivos do SICOM: gerar --ini ZUNA.INI [--ppaloa] [--balancete] --mes MM --entidade N --saida DIR [--sem-zip] [--ignorar-rateio]", gerarCommand},
-        {"relatorio", "gera um relatório em arquivo: relatorio --ini ZUNA.INI --catalogo balancetes|lrf --item N "
+        {"relatorio", "gera um relatório em arquivo: relatorio --ini ZUNA.INI --catalogo balancetes|anexos|lrf --item N "
                       "(--mes MM | --bimestre B) [--entidade N] [--vinculo GRUPO[/CODIGO]] (--pdf|--xlsx|--csv|--png) F; "
                       "--lista",
          relatorioCommand},

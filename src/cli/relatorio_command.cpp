@@ -2,6 +2,8 @@
 #include "cli/cli_support.h"
 #include "data/data_module.h"
 #include "data/installation.h"
+#include "reports/annexes35/catalogo_anexos.h"
+#include "reports/annexes35/entradas_anexos35.h"
 #include "reports/balancetes/catalogo_balancetes.h"
 #include "reports/balancetes/entradas_balancetes.h"
 #include "reports/lrf/catalogo_lrf.h"
@@ -34,6 +36,19 @@ void listar(QTextStream& out, const QString& catalogo) {
                        .arg(situacao);
         }
     }
+    if (catalogo.isEmpty() || catalogo == QLatin1String("anexos")) {
+        out << "Prestação de Contas Mensal - Instrução Normativa 035/2011 (--catalogo anexos [--mes MM]):\n";
+        for (const anexos35::EntradaAnexo& e : anexos35::entradasAnexos35()) {
+            const QString situacao = e.mensagem()      ? QStringLiteral("só mensagem")
+                                     : e.construida() ? QStringLiteral("construído")
+                                                      : QStringLiteral("a construir");
+            out << QStringLiteral("  %1  %2  %3  [%4]\n")
+                       .arg(e.posicao, 2)
+                       .arg(e.anexo, -22)
+                       .arg(e.demonstrativo, -50)
+                       .arg(situacao);
+        }
+    }
     if (catalogo.isEmpty() || catalogo == QLatin1String("lrf")) {
         out << "LRF - Simples (--catalogo lrf --bimestre B):\n";
         for (const lrf::EntradaLrf& e : lrf::entradasLrf())
@@ -54,14 +69,17 @@ struct Saida {
 
 int relatorioCommand(const QStringList& args) {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Gera um relatório dos catálogos Balancetes Mensais ou LRF - Simples "
-                                               "em arquivo, sem janelas."));
+    p.setApplicationDescription(QStringLiteral("Gera um relatório dos catálogos Balancetes Mensais, Prestação de Contas "
+                                               "Mensal (anexos) ou LRF - Simples em arquivo, sem janelas."));
     p.addHelpOption();
     addIniOption(p);
-    p.addOption({QStringLiteral("catalogo"), QStringLiteral("balancetes ou lrf."), QStringLiteral("catalogo")});
+    p.addOption({QStringLiteral("catalogo"), QStringLiteral("balancetes, anexos ou lrf."), QStringLiteral("catalogo")});
     p.addOption({QStringLiteral("item"), QStringLiteral("Posição do relatório na lista (veja --lista)."),
                  QStringLiteral("N")});
-    p.addOption({QStringLiteral("mes"), QStringLiteral("Mês de referência, 01 a 12 (balancetes)."), QStringLiteral("MM")});
+    p.addOption({QStringLiteral("mes"),
+                 QStringLiteral("Mês de referência, 01 a 12 (balancetes; anexos, onde janeiro vem escolhido)."),
+                 QStringLiteral("MM")});
+    p.addOption({QStringLiteral("data-impressao"), QStringLiteral("Imprime a data de impressão nos anexos.")});
     p.addOption({QStringLiteral("bimestre"), QStringLiteral("Bimestre de referência, 1 a 6 (lrf)."), QStringLiteral("B")});
     p.addOption({QStringLiteral("entidade"), QStringLiteral("Código da entidade (sem ele: consolidado)."),
                  QStringLiteral("N")});
@@ -78,8 +96,9 @@ int relatorioCommand(const QStringList& args) {
     QTextStream err(stderr);
     QTextStream out(stdout);
     const QString catalogo = p.value(QStringLiteral("catalogo"));
-    if (!catalogo.isEmpty() && catalogo != QLatin1String("balancetes") && catalogo != QLatin1String("lrf")) {
-        err << "Catálogo inválido: " << catalogo << " (use balancetes ou lrf)\n";
+    if (!catalogo.isEmpty() && catalogo != QLatin1String("balancetes") && catalogo != QLatin1String("lrf") &&
+        catalogo != QLatin1String("anexos")) {
+        err << "Catálogo inválido: " << catalogo << " (use balancetes, anexos ou lrf)\n";
         return BadArguments;
     }
     if (p.isSet(QStringLiteral("lista"))) {
@@ -97,10 +116,12 @@ int relatorioCommand(const QStringList& args) {
     if (catalogo.isEmpty()) return falta("catalogo");
     if (!p.isSet(QStringLiteral("item"))) return falta("item");
     const bool lrf = catalogo == QLatin1String("lrf");
+    const bool anexos = catalogo == QLatin1String("anexos");
     bool ok = false;
     const int item = p.value(QStringLiteral("item")).toInt(&ok);
-    const int itens = lrf ? static_cast<int>(lrf::entradasLrf().size())
-                          : static_cast<int>(balancetes::entradasBalancetes().size());
+    const int itens = lrf      ? static_cast<int>(lrf::entradasLrf().size())
+                      : anexos ? static_cast<int>(anexos35::entradasAnexos35().size())
+                               : static_cast<int>(balancetes::entradasBalancetes().size());
     if (!ok || item < 0 || item >= itens) {
         err << "Item inválido: " << p.value(QStringLiteral("item")) << " (0 a " << itens - 1 << ")\n";
         return BadArguments;
@@ -122,6 +143,11 @@ int relatorioCommand(const QStringList& args) {
             err << "--bimestre só se aplica ao catálogo lrf\n";
             return BadArguments;
         }
+        if (anexos && p.isSet(QStringLiteral("vinculo"))) {
+            err << "--vinculo não se aplica ao catálogo anexos\n";
+            return BadArguments;
+        }
+        if (anexos && !p.isSet(QStringLiteral("mes"))) mes = 1;  // the window opens on January
         if (p.isSet(QStringLiteral("mes"))) {
             mes = p.value(QStringLiteral("mes")).toInt(&ok);
             if (!ok || mes < 1 || mes > 12) {
@@ -181,7 +207,21 @@ int relatorioCommand(const QStringList& args) {
         };
 
         std::optional<report::Report> relatorio;
-        if (lrf) {
+        if (anexos) {
+            anexos35::CatalogoAnexos cat(db, ano);
+            cat.escolherMes(mes);
+            escolherEntidade(cat.filtroEntidade());
+            cat.setDataImpressao(p.isSet(QStringLiteral("data-impressao")));
+            const anexos35::EntradaAnexo* e = anexos35::entradaAnexo35(item);
+            if (!cat.validar(ui)) return Stopped;
+            if (!e->construida()) {
+                err << anexos35::naoDisponivel(*e) << "\n";
+                return Stopped;
+            }
+            anexos35::CatalogoAnexos::Execucao x = cat.clicar(item, ui);
+            if (x.mostrarOpcoesBalancete) x = cat.gerar(item, ui);
+            relatorio = std::move(x.relatorio);
+        } else if (lrf) {
             lrf::CatalogoLrf cat(db, ano);
             cat.escolherBimestre(bimestre);
             escolherEntidade(cat.filtroEntidade());
