@@ -117,10 +117,12 @@ TFrmCadResponsavel::TFrmCadResponsavel(Database& db, Interaction& ui, ServicosCa
                     QStringLiteral("CARGO")});
     pintarGrade(m_grade, QColor(0xDA, 0xDA, 0xC5), QColor(0xF9, 0xF9, 0xF7), QColor(0xFF, 0xB6, 0x6C));
     m_grade->horizontalHeader()->setStretchLastSection(true);
-    m_grade->setColumnWidth(m_logica.lista().columnIndex(u"EMPRESA"), 70);
-    m_grade->setColumnWidth(m_logica.lista().columnIndex(u"CODIGO"), 70);
-    m_grade->setColumnWidth(m_logica.lista().columnIndex(u"CPF"), 120);
-    m_grade->setColumnWidth(m_logica.lista().columnIndex(u"NOME"), 300);
+    auto larguras = [this] {
+        const std::pair<const char16_t*, int> l[] = {{u"EMPRESA", 80}, {u"CODIGO", 80}, {u"CPF", 130}, {u"NOME", 300}};
+        for (const auto& [coluna, largura] : l) m_grade->setColumnWidth(m_logica.lista().columnIndex(coluna), largura);
+    };
+    larguras();
+    connect(&m_logica.lista(), &QAbstractItemModel::modelReset, this, larguras);
     m_contador->setText(m_logica.contador());
     connect(&m_logica.lista(), &QAbstractItemModel::modelReset, this,
             [this] { m_contador->setText(m_logica.contador()); });

@@ -93,11 +93,16 @@ TFrmDigAnexo::TFrmDigAnexo(const DefinicaoAnexo& definicao, Database& db, Intera
     // Only annexes VII and VIII sort by a click on a column title.
     m_grade->horizontalHeader()->setSectionsClickable(d.contribuicao);
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (const auto& [coluna, titulo] : d.grade) {
-        const int c = m_logica.tabela().columnIndex(coluna);
-        const int largura = fontMetrics().horizontalAdvance(titulo) + 24;
-        m_grade->setColumnWidth(c, qBound(60, largura, 260));
-    }
+    // Every column as wide as its title (printed in bold), read again or not.
+    auto larguras = [this] {
+        const QFontMetrics fm(m_grade->horizontalHeader()->font());
+        for (const auto& [coluna, titulo] : m_logica.definicao().grade) {
+            const int largura = fm.horizontalAdvance(titulo) * 12 / 10 + 20;
+            m_grade->setColumnWidth(m_logica.tabela().columnIndex(coluna), qBound(60, largura, 280));
+        }
+    };
+    larguras();
+    connect(&m_logica.tabela(), &QAbstractItemModel::modelReset, this, larguras);
     if (m_logica.tabela().rowCount() > 0) m_grade->setCurrentIndex(m_logica.tabela().index(0, 0));
     connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!editando()) mostrar(linhaDaGrade());
@@ -188,11 +193,6 @@ void TFrmDigAnexo::montarCampos(QWidget* painel) {
             m_areas->addTab(pagina, area);
         }
         layout->addWidget(m_areas);
-        // Enter walks from the last amount of an area to the first of the next.
-        for (const auto& [prefixo, area] : areasContribuicao()) {
-            m_campos.value(prefixo + QStringLiteral("_VALOR8"))->installEventFilter(this);
-            m_campos.value(prefixo + QStringLiteral("_VALOR1"))->installEventFilter(this);
-        }
     } else {
         // The annex's own fields, two to a line; long texts take a whole line.
         auto* grid = new QGridLayout;
@@ -228,6 +228,14 @@ void TFrmDigAnexo::montarCampos(QWidget* painel) {
         }
     }
     NavegacaoCampos(painel);
+    if (m_areas) {
+        // Enter walks from the last amount of an area to the first of the next
+        // (installed after the navigation, so that it sees the keys first).
+        for (const auto& [prefixo, area] : areasContribuicao()) {
+            m_campos.value(prefixo + QStringLiteral("_VALOR8"))->installEventFilter(this);
+            m_campos.value(prefixo + QStringLiteral("_VALOR1"))->installEventFilter(this);
+        }
+    }
 
     connect(m_campos.value(QStringLiteral("ENTIDADE")), &QLineEdit::editingFinished, this, &TFrmDigAnexo::sairEntidade);
     connect(m_localizaEmpresa, &QToolButton::clicked, this, &TFrmDigAnexo::pesquisarEmpresa);

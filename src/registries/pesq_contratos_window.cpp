@@ -95,6 +95,7 @@ TfrmPesqContratos::TfrmPesqContratos(Database& db, Interaction& ui, int exercici
     m_pesquisar = new QPushButton(QStringLiteral("&Pesquisar"), m_filtro);
     m_pesquisar->setObjectName(QStringLiteral("BTNPROCURAR"));
     g->addWidget(m_pesquisar, 5, 6);
+    for (int c = 0; c < 7; ++c) g->setColumnStretch(c, 1);
     for (const QString& d : {QStringLiteral("edtDtAss"), QStringLiteral("edtDtPub"), QStringLiteral("edAtivo")})
         m_campos.value(d)->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     layout->addWidget(m_filtro);
@@ -201,8 +202,13 @@ TfrmPesqContratos::TfrmPesqContratos(Database& db, Interaction& ui, int exercici
             {u"CODIGO", 70}, {u"PROCLIC", 90}, {u"NUMLICMOD", 90}, {u"NOME", 220}, {u"VIGENF", 95},
             {u"DTADITAMENTO", 95}, {u"DTASSI", 95}, {u"OBJETO", 260}, {u"VALCON", 110}, {u"DTPUBL", 95},
             {u"TIPO_CONTRATO", 110}};
-        for (const auto& [coluna, largura] : larguras)
-            m_grade->setColumnWidth(m_logica.contratos().columnIndex(coluna), largura);
+        // Wide enough for the title too (printed in bold).
+        const QFontMetrics fm(m_grade->horizontalHeader()->font());
+        for (const auto& [coluna, largura] : larguras) {
+            const int c = m_logica.contratos().columnIndex(coluna);
+            const QString titulo = m_logica.contratos().headerData(c, Qt::Horizontal).toString();
+            m_grade->setColumnWidth(c, qMax(largura, fm.horizontalAdvance(titulo) * 12 / 10 + 16));
+        }
         if (m_logica.contratos().rowCount() > 0) m_grade->setCurrentIndex(m_logica.contratos().index(0, 0));
         mostrarAtual();
     });

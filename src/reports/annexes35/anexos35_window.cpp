@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -83,7 +84,10 @@ void TFrmAnexos35::montarTela() {
     m_lista->setObjectName(QStringLiteral("ListView1"));
     m_lista->setRootIsDecorated(false);
     m_lista->setHeaderLabels({QStringLiteral("ANEXOS"), QStringLiteral("DEMONSTRATIVO")});
-    m_lista->setColumnWidth(0, 170);
+    m_lista->setIconSize(QSize(16, 16));
+    // Wide enough for the longest name beside its state mark.
+    m_lista->setColumnWidth(
+        0, qMax(170, m_lista->fontMetrics().horizontalAdvance(QStringLiteral("ANEXO 12 - LEI 4320/64")) + 48));
     m_lista->setColumnWidth(1, 700);
     m_lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,7 +124,13 @@ void TFrmAnexos35::mostrarEstado(int posicao) {
     case CatalogoAnexos::Estado::Falhou: figura = QStyle::SP_MessageBoxCritical; break;
     case CatalogoAnexos::Estado::Iniciado: figura = QStyle::SP_BrowserReload; break;
     case CatalogoAnexos::Estado::NaoProduzido: figura = QStyle::SP_MessageBoxInformation; break;
-    default: it->setIcon(0, QIcon()); return;
+    default: {
+        // No mark: an empty picture keeps the names in line.
+        QPixmap vazio(m_lista->iconSize());
+        vazio.fill(Qt::transparent);
+        it->setIcon(0, QIcon(vazio));
+        return;
+    }
     }
     it->setIcon(0, style()->standardIcon(figura));
 }
