@@ -5,7 +5,7 @@
 #include "reports/annexes35/entradas_anexos35.h"
 #include "reports/balancetes/aguarde.h"
 #include "reports/balancetes/grupo_filtro_entidade.h"
-#include "reports/balancetes/periodo_mes.h"
+#include "reports/balancetes/grupo_mes_referencia.h"
 #include "reports/report_printer.h"
 
 #include <QCheckBox>
@@ -46,14 +46,8 @@ void TFrmAnexos35::montarTela() {
     auto* topo = new QHBoxLayout;
     principal->addLayout(topo);
 
-    auto* grupoMes = new QGroupBox(QStringLiteral("  Mês de Referência  "), this);
-    auto* layMes = new QHBoxLayout(grupoMes);
-    m_cbMesRef = new QComboBox(grupoMes);
-    m_cbMesRef->setObjectName(QStringLiteral("CbMesRef"));
-    m_cbMesRef->addItems(balancetes::mesesReferencia());
-    m_cbMesRef->setPlaceholderText(QStringLiteral("<Escolha o Mês>"));
-    m_cbMesRef->setCurrentIndex(0);  // January
-    layMes->addWidget(m_cbMesRef);
+    auto* grupoMes = new balancetes::GrupoMesReferencia(QStringLiteral("CbMesRef"), 1, this);  // January
+    m_cbMesRef = grupoMes->lista();
     topo->addWidget(grupoMes);
 
     m_filtro = new balancetes::GrupoFiltroEntidade(m_catalogo.db(), m_catalogo.filtroEntidade(), this);

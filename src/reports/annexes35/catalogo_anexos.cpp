@@ -28,6 +28,12 @@ int entidadeDe(const QString& codigo) {
     return StrZero(codigo, 4).toInt();
 }
 
+// Tells the user that the annex being produced failed, with the error caught.
+void avisarFalha(Interaction& ui) {
+    ui.warning(QStringLiteral("Ocorreu algum Problema ao carregar o Relatório!\r\rDescrição do erro: \"") +
+               describeError(std::current_exception()).message + QStringLiteral("\" \r\rImpressão Cancelada!"));
+}
+
 }  // namespace
 
 CatalogoAnexos::CatalogoAnexos(Database& db, int ano) : m_db(db), m_ano(ano), m_cabecalho(db) {
@@ -121,15 +127,7 @@ CabecalhoAnexo CatalogoAnexos::cabecalho(const QString& numero, const QString& t
 }
 
 bool CatalogoAnexos::validar(Interaction& ui) const {
-    if (m_mes < 1) {
-        ui.information(QStringLiteral("Escolha o Mês de Referência !"));
-        return false;
-    }
-    if (m_entidade.faltaEntidade()) {
-        ui.information(QStringLiteral("Escolha a Entidade!"));
-        return false;
-    }
-    return true;
+    return balancetes::validarMesEEntidade(m_mes >= 1, m_entidade, ui);
 }
 
 CatalogoAnexos::Execucao CatalogoAnexos::clicar(int posicao, Interaction& ui) {
@@ -149,9 +147,7 @@ CatalogoAnexos::Execucao CatalogoAnexos::clicar(int posicao, Interaction& ui) {
         x = executar(*e, ui);
     } catch (const std::exception&) {
         m_estados[posicao] = Estado::Falhou;
-        ui.warning(QStringLiteral("Ocorreu algum Problema ao carregar o Relatório!\r\rDescrição do erro: \"") +
-                   describeError(std::current_exception()).message +
-                   QStringLiteral("\" \r\rImpressão Cancelada!"));
+        avisarFalha(ui);
         x = Execucao();
         x.entrada = e;
         return x;
@@ -213,8 +209,7 @@ CatalogoAnexos::Execucao CatalogoAnexos::gerar(int posicaoSelecionada, Interacti
     try {
         x.relatorio = e->montar(*this, ui);
     } catch (const std::exception&) {
-        ui.warning(QStringLiteral("Ocorreu algum Problema ao carregar o Relatório!\r\rDescrição do erro: \"") +
-                   describeError(std::current_exception()).message + QStringLiteral("\" \r\rImpressão Cancelada!"));
+        avisarFalha(ui);
         x.relatorio.reset();
     }
     return x;

@@ -107,15 +107,7 @@ bool CatalogoBalancetes::validar(int posicao, Interaction& ui) const {
     const EntradaBalancete* e = entradaBalancete(posicao);
     if (!e) return false;
     if (!e->validaClique()) return true;
-    if (!temMes()) {
-        ui.information(QStringLiteral("Escolha o Mês de Referência !"));
-        return false;
-    }
-    if (m_entidade.faltaEntidade()) {
-        ui.information(QStringLiteral("Escolha a Entidade!"));
-        return false;
-    }
-    return true;
+    return validarMesEEntidade(temMes(), m_entidade, ui);
 }
 
 CatalogoBalancetes::Execucao CatalogoBalancetes::executar(int posicao, Interaction& ui) {

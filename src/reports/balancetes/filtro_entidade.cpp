@@ -36,6 +36,18 @@ CondicaoPesquisa FiltroEntidade::condicao(const QString& alias) const {
     return c;
 }
 
+bool validarMesEEntidade(bool temMes, const FiltroEntidade& entidade, Interaction& ui) {
+    if (!temMes) {
+        ui.information(QStringLiteral("Escolha o Mês de Referência !"));
+        return false;
+    }
+    if (entidade.faltaEntidade()) {
+        ui.information(QStringLiteral("Escolha a Entidade!"));
+        return false;
+    }
+    return true;
+}
+
 void acrescentar(CondicaoPesquisa& destino, const CondicaoPesquisa& mais) {
     destino.sql += mais.sql;
     destino.params.insert(destino.params.end(), mais.params.begin(), mais.params.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/interaction.h"
 #include "common/pesquisa.h"
 
 #include <QString>
@@ -39,6 +40,11 @@ private:
     QString m_codEmp;
     QString m_nome;
 };
+
+// The checks of a click on a catalogue: a month must be chosen ("Escolha o
+// Mês de Referência !"), and with "Entidade" selected an entity ("Escolha a
+// Entidade!"). Shows the message and returns false when one fails.
+bool validarMesEEntidade(bool temMes, const FiltroEntidade& entidade, Interaction& ui);
 
 // Appends one condition (text and values) to another.
 void acrescentar(CondicaoPesquisa& destino, const CondicaoPesquisa& mais);

@@ -7,6 +7,7 @@
 #include "reports/balancetes/designer_termo.h"
 #include "reports/balancetes/entradas_balancetes.h"
 #include "reports/balancetes/grupo_filtro_entidade.h"
+#include "reports/balancetes/grupo_mes_referencia.h"
 #include "reports/balancetes/layout_termo.h"
 #include "reports/balancetes/lista_vinculos.h"
 #include "reports/report_printer.h"
@@ -57,14 +58,8 @@ void TFrmAnexosTCE::montarTela() {
     auto* topo = new QHBoxLayout;
     principal->addLayout(topo);
 
-    auto* grupoMes = new QGroupBox(QStringLiteral("  Mês de Referência  "), this);
-    auto* layMes = new QHBoxLayout(grupoMes);
-    m_cbMesRef = new QComboBox(grupoMes);
-    m_cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
-    m_cbMesRef->addItems(mesesReferencia());
-    m_cbMesRef->setPlaceholderText(QStringLiteral("<Escolha o Mês>"));
-    m_cbMesRef->setCurrentIndex(-1);
-    layMes->addWidget(m_cbMesRef);
+    auto* grupoMes = new GrupoMesReferencia(QStringLiteral("cbMesRef"), 0, this);
+    m_cbMesRef = grupoMes->lista();
     topo->addWidget(grupoMes);
 
     auto* grupoVinculo = new QGroupBox(QStringLiteral("  Vinculo Receita/Despesa  "), this);
