@@ -113,6 +113,16 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
                            "x.pdf"}, 64, nullptr, "destino"},
         {"vínculo com curinga", {"--catalogo", "balancetes", "--item", "9", "--mes", "03", "--vinculo", "0%",
                                  "--csv", "x.csv"}, 64, nullptr, "Vínculo inválido"},
+        {"anexo ainda não construído", {"--catalogo", "anexos", "--item", "6", "--mes", "03", "--csv", "x.csv"}, 2,
+         nullptr, "O ANEXO VII (Demonstrativo Analítico"},
+        {"anexo do sistema de pessoal", {"--catalogo", "anexos", "--item", "10", "--pdf", "x.pdf"}, 2, nullptr,
+         "Sistema Integrado de Pessoal (SIP)"},
+        {"anexo 12 da lei 4.320", {"--catalogo", "anexos", "--item", "38", "--pdf", "x.pdf"}, 2, nullptr,
+         "Módulo LC 101"},
+        {"anexo fora da lista", {"--catalogo", "anexos", "--item", "39", "--csv", "x.csv"}, 64, nullptr,
+         "Item inválido"},
+        {"anexos sem vínculo", {"--catalogo", "anexos", "--item", "0", "--vinculo", "1", "--csv", "x.csv"}, 64,
+         nullptr, "--vinculo"},
         {"pasta de destino inexistente", {"--catalogo", "balancetes", "--item", "9", "--mes", "03", "--csv",
                                           "nao/existe/x.csv"}, 3, nullptr, "x.csv"},
     };
@@ -139,6 +149,12 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
                                                      saida + "/x.csv"});
         EXPECT_EQ(r.status, 2);
     }
+
+    const Resultado anexos = rodar({"--lista", "--catalogo", "anexos"});
+    EXPECT_EQ(anexos.status, 0);
+    EXPECT_EQ(anexos.saida.count("[só mensagem]"), 11);
+    EXPECT_EQ(anexos.saida.count("[a construir]") + anexos.saida.count("[construído]"), 28);
+    EXPECT_TRUE(anexos.saida.contains("ANEXO 12 - LEI 4320/64"));
 
     // No database where the configuration says: an error.
     IniFile f(inst.ini);
