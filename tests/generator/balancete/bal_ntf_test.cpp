@@ -128,3 +128,16 @@ TEST(BalNtf, UnknownFunctionAndSubFunctionAreLogged) {
                                                   "3 Código do Órgão: O código do órgão não pode ser vazio"}));
     EXPECT_EQ(f.gen.files.row(0).state, FileState::ComErros);
 }
+
+// An invoice cancelled on another commitment is not cancelled on its own, and
+// with no positive total in the month it is worth its value on the commitment.
+TEST(BalNtf, InvoiceCancelledOnAnotherCommitment) {
+    Notas f;
+    f.nota(1, 3, dia(7), "NF9009", "1", "0009/2015", "100.00");
+    f.nota(2, 2, dia(8), "NF9009", "1", "0009/2015", "-100.00");
+    BAL_NTF_TXT(f.gen.ctx);
+    const QStringList lines = f.lines("NTF0316.TXT");
+    ASSERT_EQ(lines.size(), 9);
+    expectCampos("NTF", lines[1],
+                 {{"NROEMPENHO", "000001"}, {"NOTA", "0000009009"}, {"VALORTOTAL", v("100")}, {"NFVALORASSOCIADO", v("100")}});
+}
