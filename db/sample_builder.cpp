@@ -76,6 +76,7 @@ void SampleBuilder::run() {
         registries();
         annexes();
         sweep();
+        closingPositions();
         finish();
         m_db.commit();
     } catch (...) {
@@ -105,7 +106,7 @@ void SampleBuilder::tick() {
 }
 
 void SampleBuilder::step(const QString& text) {
-    constexpr int Steps = 18;
+    constexpr int Steps = 19;
     if (!m_progress) return;
     m_progress->status(text);
     m_progress->progress(m_step++, Steps);

@@ -244,6 +244,7 @@ private:
     void registries();
     void annexes();
     void sweep();
+    void closingPositions();
     void finish();
 
     // Planning.

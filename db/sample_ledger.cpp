@@ -43,6 +43,16 @@ std::map<QDate, Cents> SampleLedger::dailyMoves(const QString& conta) const {
     return days;
 }
 
+Cents SampleLedger::balance(int balco, int empresa, const QDate& from, const QDate& to, int leftOut) const {
+    Cents b = 0;
+    for (const Entry& e : m_entries) {
+        if (e.empresa != empresa || e.ie == leftOut || e.date < from || e.date > to) continue;
+        for (const Line& l : e.lines)
+            if (l.balco == balco) b += l.debit - l.credit;
+    }
+    return b;
+}
+
 void SampleLedger::write(Database& db, const std::function<void()>& afterRow) const {
     std::vector<size_t> order(m_entries.size());
     std::iota(order.begin(), order.end(), size_t{0});

@@ -48,6 +48,9 @@ public:
     // The treasury movements of one account summed per day, in date order.
     std::map<QDate, Cents> dailyMoves(const QString& conta) const;
     qint64 lineCount() const { return m_lineCount; }
+    // Debits minus credits of an account in one entity's entries dated from
+    // `from` to `to` (inclusive), of kinds other than `leftOut`.
+    Cents balance(int balco, int empresa, const QDate& from, const QDate& to, int leftOut = -1) const;
     // Journal lines and treasury movements to write.
     qint64 rowCount() const { return m_lineCount + static_cast<qint64>(m_moves.size()); }
     // Writes the journal and the treasury movements, ordered by date (entries

@@ -200,7 +200,7 @@ int relatorioCommand(const QStringList& args) {
             const balancetes::EntradaBalancete* e = balancetes::entradaBalancete(item);
             if (!cat.validar(item, ui)) return Stopped;
             if (!e->construida()) {
-                err << "O relatório \"" << e->demonstrativo << "\" ainda não está disponível.\n";
+                err << balancetes::naoDisponivel(*e) << "\n";
                 return Stopped;
             }
             if (e->acao == balancetes::EntradaBalancete::Acao::Dialogo) {

@@ -122,6 +122,10 @@ CatalogoBalancetes::Execucao CatalogoBalancetes::executar(int posicao, Interacti
     Execucao x;
     x.entrada = entradaBalancete(posicao);
     if (!x.entrada) return x;
+    if (!x.entrada->construida()) {
+        ui.information(naoDisponivel(*x.entrada));
+        return x;
+    }
     switch (x.entrada->acao) {
     case EntradaBalancete::Acao::Mensagem:
         ui.information(x.entrada->mensagem);

@@ -22,8 +22,9 @@ class CatalogoBalancetes;
 // the report is then previewed by the window or written to a file by the
 // command line program. It returns nothing when there is nothing to print
 // (after telling the user). A dialog entry creates its modal window
-// (`abrirDialogo`). An entry whose function is still empty is listed but
-// opens nothing: to add a report, fill its function in entradasBalancetes().
+// (`abrirDialogo`). An entry whose function is still empty is listed and
+// says so when clicked (naoDisponivel): to add a report, fill its function in
+// entradasBalancetes().
 //
 // A report's `montar` reads everything from the catalogue: the period
 // (c.periodo().inicio to c.DtFim()), the resource-link and entity conditions
@@ -53,6 +54,9 @@ struct EntradaBalancete {
     // Entries 0 to 14 get the printed mark after a click.
     bool recebeMarca() const { return posicao <= 14; }
 };
+
+// What a click on an entry that is not built yet says.
+QString naoDisponivel(const EntradaBalancete& e);
 
 // The nineteen entries in list order (position = index).
 const std::vector<EntradaBalancete>& entradasBalancetes();

@@ -232,13 +232,19 @@ TEST(CatalogoBalancetes, PrintedMarks) {
     cat.concluir(9);
     EXPECT_TRUE(cat.impresso(9));
 
-    // Entry 15 never gets the mark; entries still to be built open nothing and get none.
+    // Entry 15 never gets the mark; an entry still to be built says so and gets none.
     cat.concluir(15);
     EXPECT_FALSE(cat.impresso(15));
-    if (!entradaBalancete(2)->construida()) {
-        EXPECT_FALSE(cat.executar(2, ui).relatorio.has_value());
-        cat.concluir(2);
-        EXPECT_FALSE(cat.impresso(2));
+    for (const EntradaBalancete& e : entradasBalancetes()) {
+        if (e.construida()) continue;
+        ScriptedInteraction aviso;
+        const auto x = cat.executar(e.posicao, aviso);
+        EXPECT_FALSE(x.relatorio.has_value());
+        EXPECT_FALSE(x.abrirDialogo);
+        ASSERT_EQ(aviso.messages.size(), 1u) << e.posicao;
+        EXPECT_EQ(aviso.messages[0].text, "O relatório \"" + e.demonstrativo + "\" ainda não está disponível.");
+        cat.concluir(e.posicao);
+        EXPECT_FALSE(cat.impresso(e.posicao));
     }
 }
 
