@@ -69,8 +69,7 @@ void gravaRegistros(GenerationContext& ctx, const Rows& linhas,
                     const std::function<CourtRecord(const Row&)>& registro);
 
 // One court file writer: its set, its code (the file's name in the court's
-// list) and the function that writes it. A writer without a function is a file
-// still to come: the run passes over it.
+// list) and the function that writes it.
 struct CourtFileGenerator {
     FileSet set;
     QString code;

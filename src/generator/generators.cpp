@@ -1,5 +1,4 @@
-// The court file writers of both sets, in the order a run writes them. Each
-// writer's entry gets its function when the writer exists.
+// The court file writers of both sets, in the order a run writes them.
 #include "generator/generation_context.h"
 
 #include "generator/balancete/bal_alq.h"
@@ -8,14 +7,18 @@
 #include "generator/balancete/bal_aoc.h"
 #include "generator/balancete/bal_arc.h"
 #include "generator/balancete/bal_cob.h"
+#include "generator/balancete/bal_con.h"
+#include "generator/balancete/bal_ctb.h"
 #include "generator/balancete/bal_dsp.h"
 #include "generator/balancete/bal_emp.h"
 #include "generator/balancete/bal_ext.h"
 #include "generator/balancete/bal_ide.h"
 #include "generator/balancete/bal_lqd.h"
+#include "generator/balancete/bal_ntf.h"
 #include "generator/balancete/bal_ops.h"
 #include "generator/balancete/bal_orgao.h"
 #include "generator/balancete/bal_rec.h"
+#include "generator/balancete/bal_rsp.h"
 #include "generator/ppaloa/ppaloa_amp.h"
 #include "generator/ppaloa/ppaloa_dsp.h"
 #include "generator/ppaloa/ppaloa_ide.h"
@@ -59,10 +62,10 @@ const std::vector<CourtFileGenerator>& balanceteGenerators() {
         {FileSet::Balancete, QStringLiteral("EXT"), BAL_EXT_TXT},
         {FileSet::Balancete, QStringLiteral("OPS"), BAL_OPS_TXT},
         {FileSet::Balancete, QStringLiteral("AOP"), BAL_AOP_TXT},
-        {FileSet::Balancete, QStringLiteral("RSP"), {}},
-        {FileSet::Balancete, QStringLiteral("CON"), {}},
-        {FileSet::Balancete, QStringLiteral("NTF"), {}},
-        {FileSet::Balancete, QStringLiteral("CTB"), {}},
+        {FileSet::Balancete, QStringLiteral("RSP"), BAL_RSP_TXT},
+        {FileSet::Balancete, QStringLiteral("CON"), BAL_CON_TXT},
+        {FileSet::Balancete, QStringLiteral("NTF"), BAL_NTF_TXT},
+        {FileSet::Balancete, QStringLiteral("CTB"), BAL_CTB_TXT},
     };
     return list;
 }

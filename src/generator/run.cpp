@@ -195,7 +195,6 @@ void GeracaoSicom::geraConjunto(Execucao& run, FileSet set) {
     for (const CourtFileGenerator& g : writers) {
         if (m_Fechar) return;
         m_ui.progress(++m_p1, m_p1Total, 0);
-        if (!g.write) continue;  // a file still to come
         const int linhas = m_files.size();
         g.write(run.ctx);
         m_sql = run.ctx.sqlMemo;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include "common/ini_file.h"
 #include "generator/municipio_teste.h"
 #include "generator/generator_parameters.h"
@@ -33,8 +32,11 @@ public:
     }
     void progress(int part, int parts, int channel) override {
         ScriptedInteraction::progress(part, parts, channel);
+        if (channel == 0) progressoDosArquivos.emplace_back(part, parts);
         if (aoProgredir) aoProgredir(part, parts, channel);
     }
+    // The progress of the files of the run (the first bar).
+    std::vector<std::pair<int, int>> progressoDosArquivos;
 };
 
 // A municipality ready for the monthly files, its data folder, its output
@@ -212,9 +214,16 @@ TEST(GeracaoSicom, FullRunPacksTheSetAndRecordsIt) {
                                                 QDir(g.saida + "Balancete").absoluteFilePath("BALANCETE_03.zip")}));
     EXPECT_EQ(g.arquivos("Balancete"), (QStringList{"BALANCETE_03.zip", "LEIAME.TXT"}));
     EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"PPA_LOA.zip"});
+    // The month's archive holds every file of the court's balance set.
+    QStringList conjunto{"IDE.TXT",     "ORGAO.TXT",   "REC0316.TXT", "ARC0316.TXT", "DSP0316.TXT", "AOC0316.TXT",
+                         "COB0316.TXT", "EMP0316.TXT", "ANL0316.TXT", "LQD0316.TXT", "ALQ0316.TXT", "EXT0316.TXT",
+                         "OPS0316.TXT", "AOP0316.TXT", "RSP0316.TXT", "CON0316.TXT", "NTF0316.TXT", "CTB0316.TXT",
+                         "LEIAME.TXT"};
+    conjunto.sort();
+    EXPECT_EQ(nomesNoZip(g.saida + "Balancete/BALANCETE_03.zip"), conjunto);
 
     // Progress: the files of both sets, 9 + 18.
-    EXPECT_EQ(g.ui.progressCalls.back(), std::make_pair(27, 27));
+    EXPECT_EQ(g.ui.progressoDosArquivos.back(), std::make_pair(27, 27));
 
     // Run state and record.
     EXPECT_EQ(g.run.Exerc(), QString("2016"));
@@ -385,10 +394,8 @@ TEST(GeracaoSicom, OnlyPpaLoaSkipsTheMonthlyChecks) {
     EXPECT_TRUE(g.ui.questions.isEmpty());
     EXPECT_EQ(g.run.arquivos().size(), Geracao::arquivosDoPlano().size());
     EXPECT_EQ(g.arquivos("PPA_LOA"), QStringList{"PPA_LOA.zip"});
-    // The run's bar reached its ninth file of nine (the writers' own bar
-    // moves after it).
-    EXPECT_NE(std::find(g.ui.progressCalls.begin(), g.ui.progressCalls.end(), std::make_pair(9, 9)),
-              g.ui.progressCalls.end());
+    // The run's bar reached its ninth file of nine.
+    EXPECT_EQ(g.ui.progressoDosArquivos.back(), std::make_pair(9, 9));
     // The record takes the month shown and the entity last chosen.
     const Rows r = g.db.db().query("SELECT EMPRESA, MES_REF, OBS FROM LOG_PRESTACAO_CONTAS ORDER BY ID");
     ASSERT_EQ(r.size(), 2);

@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
-#include <zip.h>
 
 using namespace prestador;
 using namespace prestador::test;
@@ -42,18 +41,6 @@ public:
         if (aoProgredir) aoProgredir(part, parts, channel);
     }
 };
-
-// The names in a ZIP archive, sorted.
-QStringList nomesNoZip(const QString& caminho) {
-    QStringList nomes;
-    int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
-    if (!z) return nomes;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) nomes << QString::fromUtf8(zip_get_name(z, i, 0));
-    zip_close(z);
-    nomes.sort();
-    return nomes;
-}
 
 struct Ambiente {
     // The small test municipality, or the whole sample municipality with its

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <memory>
+#include <zip.h>
 
 namespace prestador::test {
 
@@ -53,12 +54,12 @@ struct GenerationFixture {
     GenerationContext ctx;
 };
 
-// The names of the files of a set that the writers built so far produce for
-// the exercise and month, sorted.
+// The names of the files of a set that its writers produce for the exercise
+// and month, sorted.
 inline QStringList arquivosDoConjunto(FileSet set, const QString& exercicio, const QString& mes) {
     QStringList nomes;
     for (const CourtFileGenerator& g : set == FileSet::PpaLoa ? ppaLoaGenerators() : balanceteGenerators())
-        if (g.write) nomes << CourtLayouts::get(set, g.code).baseName(exercicio, mes) + ".TXT";
+        nomes << CourtLayouts::get(set, g.code).baseName(exercicio, mes) + ".TXT";
     nomes.sort();
     return nomes;
 }
@@ -67,6 +68,18 @@ inline QStringList arquivosDoBalancete(const QString& exercicio, const QString& 
 }
 inline QStringList arquivosDoPpaLoa(const QString& exercicio) {
     return arquivosDoConjunto(FileSet::PpaLoa, exercicio, QString());
+}
+
+// The names in a ZIP archive, sorted; none when it cannot be opened.
+inline QStringList nomesNoZip(const QString& caminho) {
+    QStringList nomes;
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
+    if (!z) return nomes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) nomes << QString::fromUtf8(zip_get_name(z, i, 0));
+    zip_close(z);
+    nomes.sort();
+    return nomes;
 }
 
 // Compares bytes with a golden file under tests/fixtures; with

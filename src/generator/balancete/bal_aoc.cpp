@@ -125,20 +125,18 @@ const QString kDecretosDoMes = QStringLiteral(
     "SELECT DISTINCT B.DECRETO FROM CADDECRETO A INNER JOIN DESALD B ON B.DECRETO = A.DECRETO "
     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE C.EMPRESA = :ENT AND EXTRACT(MONTH FROM A.DTLAN) = :MES");
 
-// The law of a decree other than the budget law, for the decree's fichas of
-// one kind (`fichas`, a condition where %1 stands for the ficha): the authorised
-// value is the sum of the decree's positive lines on fichas of that kind, so a
-// decree that amends fichas of both kinds has each credit on its own record and
-// none counted twice.
+// The law of a decree other than the budget law, when the decree amends fichas
+// of one kind (`fichas`, a condition on the ficha C). The authorised value is
+// the decree's total: the sum of all its positive lines, whatever their fichas
+// (extraordinary credits included), on each law record of the decree.
 QString consultaLeis(const QString& fichas) {
     return QStringLiteral(
                "SELECT DISTINCT A.LEI, A.DTLEI AS DATALEI, "
-               "(SELECT SUM(Z.VALOR) FROM DESALD Z INNER JOIN DESDIS W ON W.FICHA = Z.FICHA "
-               "WHERE Z.DECRETO = A.DECRETO AND Z.VALOR > 0 %1) AS VLAUTORIZADO "
+               "(SELECT SUM(Z.VALOR) FROM DESALD Z WHERE Z.DECRETO = A.DECRETO AND Z.VALOR > 0) AS VLAUTORIZADO "
                "FROM CADDECRETO A INNER JOIN DESALD B ON B.DECRETO = A.DECRETO "
                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-               "WHERE A.LEI IS NOT NULL AND A.LEI <> (SELECT PARAMORC.LEI FROM PARAMORC) AND A.DECRETO = :DECRETO %2")
-        .arg(fichas.arg(QStringLiteral("W")), fichas.arg(QStringLiteral("C")));
+               "WHERE A.LEI IS NOT NULL AND A.LEI <> (SELECT PARAMORC.LEI FROM PARAMORC) AND A.DECRETO = :DECRETO ") +
+           fichas;
 }
 
 }  // namespace
@@ -150,9 +148,9 @@ void BAL_AOC_TXT(GenerationContext& ctx) {
     static const ConsultaParametrizada linhas(consultaLinhas());
     static const ConsultaParametrizada fontes(consultaFontes());
     static const ConsultaParametrizada decretos(kDecretosDoMes);
-    static const ConsultaParametrizada leisComDotacao(consultaLeis(QStringLiteral("AND %1.DOTAC > 0")));
+    static const ConsultaParametrizada leisComDotacao(consultaLeis(QStringLiteral("AND C.DOTAC > 0")));
     static const ConsultaParametrizada leisCreditoEspecial(
-        consultaLeis(QStringLiteral("AND %1.DOTAC = 0 AND ((%1.CREDITO IS NULL) or (%1.CREDITO = 'ES'))")));
+        consultaLeis(QStringLiteral("AND C.DOTAC = 0 AND ((C.CREDITO IS NULL) or (C.CREDITO = 'ES'))")));
     QHash<QString, Value> valores = parametrosDoBalancete(ctx);
 
     // Amendment lines of one date are numbered 1, 2, 3 ... in the order
@@ -214,10 +212,7 @@ void BAL_AOC_TXT(GenerationContext& ctx) {
             for (const Row& lei : consulta->executa(ctx.db, valores)) {
                 CourtRecord r = out.record(tipo);
                 r.set("LEI", lei.value("LEI")).set("VLAUTORIZADO", valor(lei, "VLAUTORIZADO"));
-                if (lei.isNull("DATALEI"))
-                    r.setVerbatim("DATALEI", QStringLiteral("00000000"));
-                else
-                    r.set("DATALEI", lei.value("DATALEI"));
+                preencheData(r, "DATALEI", lei, "DATALEI");
                 out.write(r);
                 temRegistros = true;
             }

@@ -19,6 +19,23 @@ Value valor(const Row& linha, QAnyStringView coluna) {
     return v.isNull() ? Value(Decimal(0, 2)) : v;
 }
 
+QString chaveDasColunas(const Row& linha, std::initializer_list<const char*> colunas) {
+    QString chave;
+    for (const char* coluna : colunas) {
+        const Value& v = linha.value(coluna);
+        chave += v.isNull() ? QStringLiteral("\x01") : QLatin1Char('=') + CourtRecord::valueText(v);
+        chave += QChar(0x1F);
+    }
+    return chave;
+}
+
+void preencheData(CourtRecord& registro, const char* campo, const Row& linha, const char* coluna) {
+    if (linha.isNull(coluna))
+        registro.setVerbatim(campo, QStringLiteral("00000000"));
+    else
+        registro.set(campo, linha.value(coluna));
+}
+
 void criaArquivoDoBalancete(GenerationContext& ctx, const QString& codigo) {
     criaArquivo(ctx, FileSet::Balancete, codigo);
 }

@@ -7,6 +7,7 @@
 #include <QAnyStringView>
 #include <QHash>
 #include <QString>
+#include <initializer_list>
 
 namespace prestador {
 
@@ -21,6 +22,13 @@ void preencheAcao(CourtRecord& registro, const Row& linha);
 
 // An amount column of a row; a sum over no movement (null) is zero.
 Value valor(const Row& linha, QAnyStringView coluna);
+
+// The values of some columns of a row as one text, to find a row of one query
+// among the rows of another by those values: a null matches a null only.
+QString chaveDasColunas(const Row& linha, std::initializer_list<const char*> colunas);
+
+// A date column into a date field; a row without the date has "00000000".
+void preencheData(CourtRecord& registro, const char* campo, const Row& linha, const char* coluna);
 
 // Creates the balance file of the code for the run's month and exercise.
 void criaArquivoDoBalancete(GenerationContext& ctx, const QString& codigo);

@@ -1,6 +1,5 @@
-// The balance set of the sample municipality, March, entity 1, byte for byte:
-// every file whose writer exists; and every record type of these files in some
-// month of the sample exercise.
+// The balance set of the sample municipality, March, entity 1, byte for byte;
+// and every record type of its files in some month of the sample exercise.
 
 #include "generator/court_layouts.h"
 #include "generator/generation_context.h"
@@ -16,13 +15,8 @@ using namespace prestador::test;
 
 namespace {
 
-// The writers of the balance set that exist, in the order a run calls them.
-std::vector<CourtFileGenerator> escritores() {
-    std::vector<CourtFileGenerator> out;
-    for (const CourtFileGenerator& g : balanceteGenerators())
-        if (g.write) out.push_back(g);
-    return out;
-}
+// The writers of the balance set, in the order a run calls them.
+const std::vector<CourtFileGenerator>& escritores() { return balanceteGenerators(); }
 
 class AmostraBalancete : public ::testing::Test {
 protected:

@@ -150,9 +150,10 @@ TEST_F(Alteracoes, KindOfAmendment) {
 }
 
 // "90" for a decree that amends fichas with an allocation, "91" for special
-// credits, each with the decree's credits of its kind; the budget law, a decree
-// without law and an extraordinary credit give none; a law without date has
-// zeros; a decree of reductions only authorises nothing.
+// credits, each with the decree's total of positive lines (its extraordinary
+// credits included); the budget law, a decree without law and a decree of
+// extraordinary credits only give none; a law without date has zeros; a
+// decree of reductions only authorises nothing.
 TEST_F(Alteracoes, LawsOfTheMonthsDecrees) {
     auto m = &DadosBalancete::dia;
     ficha(1, "339039", 0, "100");
@@ -174,6 +175,7 @@ TEST_F(Alteracoes, LawsOfTheMonthsDecrees) {
     dados.alteracao(6, 5, m(3, 7), "-30", "D13", 3);
     dados.alteracao(7, 4, m(3, 8), "40", "D14", 3);
     dados.alteracao(8, 5, m(2, 8), "60", "D15", 3);
+    dados.alteracao(9, 4, m(3, 3), "40", "D10", 3);
 
     GenerationFixture f(banco.db());
     BAL_AOC_TXT(f.ctx);
@@ -181,8 +183,8 @@ TEST_F(Alteracoes, LawsOfTheMonthsDecrees) {
     ASSERT_GE(linhas.size(), 4);
     const int n = static_cast<int>(linhas.size());
     const QByteArray leis = linhas.mid(n - 4).join('\n');
-    EXPECT_EQ(leis, toWindows1252(lei("90", "001601", "01032016", "100", n - 3) +
-                                  lei("91", "001601", "01032016", "50", n - 2) +
+    EXPECT_EQ(leis, toWindows1252(lei("90", "001601", "01032016", "190", n - 3) +
+                                  lei("91", "001601", "01032016", "190", n - 2) +
                                   lei("90", "001602", "00000000", "0", n - 1) + trailer(n)));
 }
 

@@ -86,6 +86,21 @@ struct DespesaFixture {
                       orNull(l.catecAnt)});
     }
 
+    // A commitment of restos a pagar (ficha 90 of entity 1 unless told), classified
+    // by the codes of its exercise: program 0002, unit 02.01, 10.301, activity
+    // 2005, element 3.3.90.30.
+    void resto(int pkemp, int nempg, const QDate& data, const QString& valor, int ficha = 90, int codif = 1) {
+        despesa({.pkemp = pkemp,
+                 .ficha = ficha,
+                 .nempg = nempg,
+                 .data = data,
+                 .valor = valor,
+                 .codif = codif,
+                 .cfproAnt = "10.301.0002.2005.0001",
+                 .codloAnt = "020100",
+                 .catecAnt = "3.3.90.30.00"});
+    }
+
     // A liquidation (positive) or an annulment of liquidation `numsuba`
     // (negative) of commitment `pkemp`.
     void liquidacao(int pkemp, int numsub, const QDate& data, const QString& valor, std::optional<int> numsuba = {}) {

@@ -1,5 +1,5 @@
-// The PPA/LOA set of the sample municipality, byte for byte: every file whose
-// writer exists, as a run of March for the prefeitura writes it.
+// The PPA/LOA set of the sample municipality, byte for byte, as a run of March
+// for the prefeitura writes it.
 
 #include "generator/court_layouts.h"
 #include "generator/generation_context.h"
@@ -21,7 +21,6 @@ TEST(AmostraPpaLoa, MarchOfEntityOneMatchesTheGoldenFiles) {
     f.ctx.codMunic = banco.db().query("SELECT COD_MUNIC FROM CADCLI").first().text("COD_MUNIC").trimmed();
     int escritos = 0;
     for (const CourtFileGenerator& a : ppaLoaGenerators()) {
-        if (!a.write) continue;
         a.write(f.ctx);
         const QString nome = CourtLayouts::get(FileSet::PpaLoa, a.code).baseName("2016", "03") + ".TXT";
         EXPECT_TRUE(matchesGolden(f.bytes(FileSet::PpaLoa, nome), "generator/ppaloa/amostra/" + nome));
