@@ -154,6 +154,7 @@ private slots:
         // Excluir on the list tab deletes the selected person without asking.
         m_ui.messages.clear();
         w.abas()->setCurrentIndex(1);
+        fotografar(&w, "cadastro_responsaveis_lista");
         const int linha = w.logica().lista().locate({"CODIGO"}, {"3"});
         w.grade()->setCurrentIndex(w.logica().lista().index(linha, 0));
         clicar(w.botao("BtnExcluir"));
