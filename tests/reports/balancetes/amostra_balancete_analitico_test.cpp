@@ -161,10 +161,8 @@ TEST_F(AnaliticoAmostra, BalancesOfEveryMonthAndViewMatchTheJournal) {
     }
 }
 
-// The sample makes the rules of the result transfer fire in its months and
-// views (those for uncovered liabilities or no opening balance with a
-// surplus are left to the table of cases), and the December closing post on
-// every account it closes.
+// The sample makes every rule of the result transfer fire in some month and
+// view, and the December closing post on every account it closes.
 TEST_F(AnaliticoAmostra, SampleExercisesEveryRule) {
     std::set<int> regras;
     for (int mes = 1; mes <= 12; ++mes)
@@ -186,7 +184,7 @@ TEST_F(AnaliticoAmostra, SampleExercisesEveryRule) {
                 else if (d.Q + d.S == zero) regras.insert(7);
             }
         }
-    for (int regra : {1, 2, 3, 4, 5, 8}) EXPECT_TRUE(regras.count(regra)) << regra;
+    for (int regra = 1; regra <= 8; ++regra) EXPECT_TRUE(regras.count(regra)) << regra;
 
     Database& db = s_db->db();
     const PeriodoMes dez = PeriodoMes::doMes(s_ano, 12);
