@@ -47,9 +47,11 @@ constexpr int DeficitAcumulado = 351101;
 constexpr int AtivoRealLiquido = 361101;
 constexpr int ReceitasRealizadas = 381101;
 constexpr int DespesasRealizadas = 382101;
+constexpr int IncorporacaoBens = 383101;
 constexpr int ResultadoPatrimonial = 391101;
 // 4 - result
 constexpr int VariacaoAtiva = 411101;
+constexpr int VariacaoIndependente = 412101;
 constexpr int VariacaoPassiva = 421101;
 constexpr int SuperavitEconomico = 451101;
 constexpr int DeficitEconomico = 461101;

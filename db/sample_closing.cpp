@@ -6,9 +6,12 @@
 //   - the Câmara (2) opens the year with uncovered liabilities (351101) and
 //     no net worth, equal to its deficit of the first half-year, so the
 //     deficit stays below them until June, equals them at the end of June and
-//     passes them afterwards;
+//     passes them afterwards; a building donated in December turns its
+//     result of the year into a surplus;
 //   - the health fund (3) opens with neither (its assets and liabilities
-//     match), so its result goes by the rules for that case;
+//     match), so its result goes by the rules for that case: a deficit, but
+//     for September, when equipment donated by the state leaves it a surplus
+//     up to the end of the month;
 //   - the prefeitura (1) has closing entries posted by the accounting suite:
 //     a transfer of the half-year's result (kind 35) and an adjustment of the
 //     commitment controls (kind 34) at the end of June, and the closing of
@@ -51,6 +54,20 @@ void SampleBuilder::closingPositions() {
     const Cents q3 = netWorth(3);
     m_ledger.entry(jan1, 3, 1, 8, QStringLiteral("Reconhecimento de obrigações de longo prazo"),
                    {SampleLedger::debit(Conta::AtivoRealLiquido, q3), SampleLedger::credit(Conta::DividaFundada, q3)});
+
+    // Donations that leave an entity a surplus up to `upTo`: the deficit
+    // up to then and a fifth more.
+    auto donation = [&](const QDate& date, int empresa, const QDate& upTo, int asset, const QString& discri) {
+        const Cents deficit = std::max<Cents>(-result(empresa, upTo), 100000);
+        const Cents value = deficit + deficit / 5;
+        m_ledger.entry(date, empresa, 12, 12, discri,
+                       {SampleLedger::debit(asset, value), SampleLedger::credit(Conta::IncorporacaoBens, value),
+                        SampleLedger::debit(Conta::ApuracaoResultado, value),
+                        SampleLedger::credit(Conta::VariacaoIndependente, value)});
+    };
+    donation(QDate(m_year, 12, 15), 2, dec31, Conta::BensImoveis, QStringLiteral("Incorporação de imóvel recebido em doação"));
+    donation(QDate(m_year, 9, 20), 3, QDate(m_year, 9, 30), Conta::BensMoveis,
+             QStringLiteral("Incorporação de equipamentos hospitalares doados pelo Estado"));
 
     // Prefeitura: the closing entries the accounting suite has posted.
     const Cents half = result(1, jun30);

@@ -19,6 +19,10 @@ void ConsoleMessages::message(Icon, const QString& caption, const QString& text)
     ++count;
 }
 
+bool ConsoleMessages::ask(const QString&, const QString& text, Answer) {
+    return respondidasSim.contains(text);
+}
+
 std::optional<int> parseArguments(QCommandLineParser& p, const QStringList& args) {
     QTextStream err(stderr);
     if (!p.parse(args)) {

@@ -9,11 +9,14 @@
 namespace prestador::cli {
 
 // Messages go to the error output, line breaks as the terminal writes them;
-// questions are answered No and choices closed, the answers that stop work.
+// questions are answered No (but those the options of the command answer Yes)
+// and choices closed, the answers that stop work.
 class ConsoleMessages : public SilentInteraction {
 public:
     void message(Icon icon, const QString& caption, const QString& text) override;
+    bool ask(const QString& caption, const QString& text, Answer defaultAnswer) override;
     int count = 0;
+    QStringList respondidasSim;  // the texts of the questions answered Yes
 };
 
 // The text of a message as a terminal shows it (CR LF and lone CR become LF).

@@ -5,6 +5,7 @@
 #include "reports/annexes35/catalogo_anexos.h"
 #include "reports/annexes35/entradas_anexos35.h"
 #include "reports/balancetes/catalogo_balancetes.h"
+#include "reports/balancetes/empenhos_pagos.h"
 #include "reports/balancetes/entradas_balancetes.h"
 #include "reports/lrf/catalogo_lrf.h"
 #include "reports/report_file_error.h"
@@ -60,6 +61,9 @@ void listar(QTextStream& out, const QString& catalogo) {
     }
 }
 
+// The entry that asks whether to print the extra-budgetary payments too.
+constexpr int ItemEmpenhosPagos = 5;
+
 struct Saida {
     QString tipo;
     QString arquivo;
@@ -91,6 +95,9 @@ int relatorioCommand(const QStringList& args) {
     p.addOption({QStringLiteral("png"),
                  QStringLiteral("Grava as páginas em PNG (com mais de uma página: arquivo_1.png, arquivo_2.png ...)."),
                  QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("pagamentos-extra"),
+                 QStringLiteral("Item 5 (Empenhos Pagos): responde Sim a \"") + balancetes::EmpenhosPagos::perguntaExtra() +
+                     QStringLiteral("\" e imprime também os pagamentos extra-orçamentários.")});
     p.addOption({QStringLiteral("lista"), QStringLiteral("Lista os relatórios e quais estão construídos.")});
     if (const auto status = parseArguments(p, args)) return *status;
     QTextStream err(stderr);
@@ -156,6 +163,11 @@ int relatorioCommand(const QStringList& args) {
             }
         }
     }
+    const bool pagamentosExtra = p.isSet(QStringLiteral("pagamentos-extra"));
+    if (pagamentosExtra && (lrf || anexos || item != ItemEmpenhosPagos)) {
+        err << "--pagamentos-extra só se aplica ao item " << ItemEmpenhosPagos << " do catálogo balancetes\n";
+        return BadArguments;
+    }
     int entidade = -1;
     if (p.isSet(QStringLiteral("entidade"))) {
         entidade = p.value(QStringLiteral("entidade")).toInt(&ok);
@@ -185,6 +197,7 @@ int relatorioCommand(const QStringList& args) {
     }
 
     ConsoleMessages ui;
+    if (pagamentosExtra) ui.respondidasSim << balancetes::EmpenhosPagos::perguntaExtra();
     try {
         const DatabaseSession session(ui);
         if (!session.ok()) return Failed;

@@ -24,65 +24,25 @@ bool DiarioAgregado::Faixa::contem(const QDate& data) const {
     return !ate.isValid() || data <= ate;
 }
 
-namespace {
-
-// The days where a faixa starts or ends (the day after its last): the rows
-// are grouped by the stretch between two of them, so each faixa is a union
-// of whole stretches.
-std::vector<QDate> cortesDe(const std::vector<DiarioAgregado::Faixa>& faixas) {
-    std::vector<QDate> cortes;
-    for (const auto& f : faixas) {
-        if (f.de.isValid()) cortes.push_back(f.de);
-        if (f.ate.isValid()) cortes.push_back(f.ate.addDays(1));
-    }
-    std::sort(cortes.begin(), cortes.end());
-    cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
-    return cortes;
-}
-
-// Whether the stretch `c` (before cortes[0] for 0, from cortes[c - 1] to the
-// day before cortes[c], from the last cut on for cortes.size()) lies in `f`.
-bool trechoNaFaixa(const DiarioAgregado::Faixa& f, const std::vector<QDate>& cortes, size_t c) {
-    const bool inicio = !f.de.isValid() || (c > 0 && cortes[c - 1] >= f.de);
-    const bool fim = !f.ate.isValid() || (c < cortes.size() && cortes[c] <= f.ate.addDays(1));
-    return inicio && fim;
-}
-
-}  // namespace
-
 CondicaoPesquisa DiarioAgregado::consulta(const Leitura& leitura) {
-    // One pass grouped by account, entity, kind and stretch of dates; the
-    // faixas are summed from those groups.
+    // One pass grouped by account, entity, kind and day; the faixas are
+    // summed from those groups. (Grouping by the day costs the server less
+    // than working out each row's faixa, and leaves a few rows per account.)
     CondicaoPesquisa c;
-    const std::vector<QDate> cortes = cortesDe(leitura.faixas);
-    QString trecho;
-    if (cortes.empty()) {
-        trecho = QStringLiteral("0");
-    } else {
-        trecho = QStringLiteral("CASE");
-        for (size_t i = 0; i < cortes.size(); ++i) {
-            trecho += QStringLiteral(" WHEN CONDIA.DATAE < ? THEN %1").arg(i);
-            c.params.push_back(cortes[i]);
-        }
-        trecho += QStringLiteral(" ELSE %1 END").arg(cortes.size());
-    }
-    c.sql = QStringLiteral("SELECT BALCO, EMPRESA, IE, TRECHO, SUM(DEBIT) AS DEBIT, SUM(CREDI) AS CREDI FROM ("
-                           "SELECT CONDIA.BALCO, CONDIA.EMPRESA, CONDIA.IE, ") +
-            trecho +
-            QStringLiteral(" AS TRECHO, CONDIA.DEBIT, CONDIA.CREDI FROM CONDIA "
-                           "WHERE CONDIA.BALCO IS NOT NULL AND CONDIA.DATAE <= ?");
+    c.sql = QStringLiteral(
+        "SELECT CONDIA.BALCO, CONDIA.EMPRESA, CONDIA.IE, CONDIA.DATAE, SUM(CONDIA.DEBIT) AS DEBIT, "
+        "SUM(CONDIA.CREDI) AS CREDI FROM CONDIA WHERE CONDIA.BALCO IS NOT NULL AND CONDIA.DATAE <= ?");
     c.params.push_back(leitura.ate);
     semTipos(leitura.tiposExcluidos, c.sql, c.params);
     c.sql += leitura.filtro.sql;
     c.params.insert(c.params.end(), leitura.filtro.params.begin(), leitura.filtro.params.end());
-    c.sql += QStringLiteral(") GROUP BY BALCO, EMPRESA, IE, TRECHO");
+    c.sql += QStringLiteral(" GROUP BY CONDIA.BALCO, CONDIA.EMPRESA, CONDIA.IE, CONDIA.DATAE");
     return c;
 }
 
 DiarioAgregado DiarioAgregado::ler(Database& db, const Leitura& leitura) {
     DiarioAgregado d;
     d.m_faixas = leitura.faixas;
-    const std::vector<QDate> cortes = cortesDe(leitura.faixas);
     const CondicaoPesquisa c = consulta(leitura);
     const Rows rows = db.query(c.sql, c.params);
     const size_t n = leitura.faixas.size();
@@ -90,13 +50,13 @@ DiarioAgregado DiarioAgregado::ler(Database& db, const Leitura& leitura) {
         const QString balco = r.text("BALCO").trimmed();
         auto& sums = d.m_contas[balco];
         sums.resize(n);
-        const size_t trecho = static_cast<size_t>(r.integer("TRECHO"));
+        const QDate data = r.date("DATAE");
         const bool semTipo = r.isNull("IE");
         const int ie = semTipo ? 0 : static_cast<int>(r.integer("IE"));
         const Movimento m{r.money("DEBIT"), r.money("CREDI")};
         for (size_t f = 0; f < n; ++f) {
             const Faixa& faixa = leitura.faixas[f];
-            if (!trechoNaFaixa(faixa, cortes, trecho)) continue;
+            if (!faixa.contem(data)) continue;
             // A row without a kind is never one of the kinds left out, but
             // (as in SQL) it is not "none of them" either.
             if (!faixa.tiposExcluidos.empty() &&

@@ -47,10 +47,10 @@ struct Movimento {
 };
 
 // The working copy of the journal (CONDIA) the trial balances compute on:
-// the rows up to a date read once, summed in the database per account and
-// entity into the ranges of dates and entry kinds ("faixas") the report
-// needs, then the simulated entries added to the same sums. Nothing is
-// written to the database or to disk.
+// the rows up to a date read once, summed in the database per account,
+// entity, kind and day, gathered here into the ranges of dates and entry
+// kinds ("faixas") the report needs, then the simulated entries added to the
+// same sums. Nothing is written to the database or to disk.
 //
 //   DiarioAgregado::Leitura l;
 //   l.ate = fim;

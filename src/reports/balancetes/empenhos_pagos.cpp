@@ -76,8 +76,7 @@ std::optional<report::Report> EmpenhosPagos::montar(CatalogoBalancetes& catalogo
         catalogo.cabecalho(QStringLiteral("RELAÇÃO DOS EMPENHOS PAGOS POR SECRETARIAS NO MÊS DE ")));
     partes(r, false, &ass);
     r.setData(dados(catalogo, false));
-    if (ui.ask(QStringLiteral("Atenção"), QStringLiteral("Imprimir também os pagamentos extra?"),
-               Interaction::Answer::No)) {
+    if (ui.ask(QStringLiteral("Atenção"), perguntaExtra(), Interaction::Answer::No)) {
         CabecalhoRelatorio cab = catalogo.cabecalho(QString());
         cab.tit = QStringLiteral("TCE MS");
         cab.tit2 = QStringLiteral("RELAÇÃO DOS EMPENHOS EXTRA ORÇAMENTÁRIOS PAGOS NO MÊS");

@@ -17,7 +17,10 @@ public:
     // Budget payments (`extra` false) with PODER and NOMEPODER, or
     // extra-budgetary ones with CODLO and DISCR (the unit's name).
     static report::ReportTable dados(CatalogoBalancetes& catalogo, bool extra);
+    // Asks `perguntaExtra()` (No the default); on Yes the extra-budgetary
+    // payments follow as a second part.
     static std::optional<report::Report> montar(CatalogoBalancetes& catalogo, Interaction& ui);
+    static QString perguntaExtra() { return QStringLiteral("Imprimir também os pagamentos extra?"); }
 };
 
 }  // namespace prestador::balancetes

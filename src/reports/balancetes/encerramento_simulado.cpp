@@ -192,32 +192,34 @@ EncerramentoSimulado::DadosFechamento EncerramentoSimulado::dadosFechamento(Data
     d.B = diario.conta(QStringLiteral("242101"), faixa).credor();
     if (d.K.isZero()) return d;
 
-    // The three passes in one statement per side: the pass of each budget
-    // line from its economic category.
-    const QString passo = QStringLiteral(
-        "CASE WHEN DESDIS.CATEC IS NULL THEN 0 WHEN DESDIS.CATEC NOT LIKE '3.1%' THEN 1 "
-        "WHEN DESDIS.CATEC LIKE '3.1.90.13%' THEN 3 ELSE 2 END");
+    // The three passes in one statement per side: each side summed per
+    // budget line first (one pass over the commitments or the payments, the
+    // dates as ranges on their indexes), then the lines' sums gathered by the
+    // pass of the line's economic category, its budget type and the entity
+    // of its resource link.
     const QDate inicio(fim.year(), 1, 1);
     Params params{inicio, fim};
     params.insert(params.end(), entidade.params.begin(), entidade.params.end());
-    const QString juntas = QStringLiteral(
-        " INNER JOIN DESDIS ON DESDIS.FICHA = E.FICHA"
-        " INNER JOIN VINCODIGO ON VINCODIGO.VINGRUPO = DESDIS.VINGRUPO AND VINCODIGO.VINCODIGO = DESDIS.VINCODIGO");
-    const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3");
-    const Rows empenhado = db.query(QStringLiteral("SELECT ") + passo +
-                                        QStringLiteral(" AS PASSO, DESDIS.TIPOORC, VINCODIGO.EMPRESA, SUM(E.VADEM) AS VALOR "
-                                                       "FROM DESPES E") +
-                                        juntas +
-                                        QStringLiteral(" WHERE DESDIS.EXTRA = 'N' AND E.DATAE BETWEEN ? AND ?") +
-                                        entidade.sql + grupo,
-                                    params);
-    const Rows pago = db.query(QStringLiteral("SELECT ") + passo +
-                                   QStringLiteral(" AS PASSO, DESDIS.TIPOORC, VINCODIGO.EMPRESA, SUM(P.VAPAG) AS VALOR "
-                                                  "FROM VIEWVAPAG P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP") +
-                                   juntas +
-                                   QStringLiteral(" WHERE DESDIS.EXTRA = 'N' AND E.DATAE >= ? AND P.DTPAG <= ?") +
-                                   entidade.sql + grupo,
-                               params);
+    auto porPasso = [&](const QString& porFicha) {
+        return db.query(
+            QStringLiteral("SELECT CASE WHEN DESDIS.CATEC IS NULL THEN 0 WHEN DESDIS.CATEC NOT LIKE '3.1%' THEN 1 "
+                           "WHEN DESDIS.CATEC LIKE '3.1.90.13%' THEN 3 ELSE 2 END AS PASSO, "
+                           "DESDIS.TIPOORC, VINCODIGO.EMPRESA, SUM(X.VALOR) AS VALOR FROM (") +
+                porFicha +
+                QStringLiteral(") X INNER JOIN DESDIS ON DESDIS.FICHA = X.FICHA"
+                               " INNER JOIN VINCODIGO ON VINCODIGO.VINGRUPO = DESDIS.VINGRUPO"
+                               " AND VINCODIGO.VINCODIGO = DESDIS.VINCODIGO"
+                               " WHERE DESDIS.EXTRA = 'N'") +
+                entidade.sql + QStringLiteral(" GROUP BY 1, 2, 3"),
+            params);
+    };
+    // Committed in the exercise up to the end date; paid up to the end date
+    // on the commitments of the exercise.
+    const Rows empenhado = porPasso(QStringLiteral(
+        "SELECT E.FICHA, SUM(E.VADEM) AS VALOR FROM DESPES E WHERE E.DATAE BETWEEN ? AND ? GROUP BY E.FICHA"));
+    const Rows pago = porPasso(QStringLiteral(
+        "SELECT E.FICHA, SUM(P.VAPAG) AS VALOR FROM VIEWVAPAG P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP"
+        " WHERE E.DATAE >= ? AND P.DTPAG <= ? GROUP BY E.FICHA"));
     // Paid amounts merged into the committed rows by type and entity (a
     // missing value matches only a missing value); a payment without a
     // committed row is a row of its own.

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace prestador;
 using namespace prestador::balancetes;
@@ -161,10 +162,8 @@ TEST_F(AnaliticoAmostra, BalancesOfEveryMonthAndViewMatchTheJournal) {
     }
 }
 
-// The sample makes the rules of the result transfer fire in its months and
-// views (those for uncovered liabilities or no opening balance with a
-// surplus are left to the table of cases), and the December closing post on
-// every account it closes.
+// The sample makes every rule of the result transfer fire in some month and
+// view, and the December closing post on every account it closes.
 TEST_F(AnaliticoAmostra, SampleExercisesEveryRule) {
     std::set<int> regras;
     for (int mes = 1; mes <= 12; ++mes)
@@ -186,7 +185,7 @@ TEST_F(AnaliticoAmostra, SampleExercisesEveryRule) {
                 else if (d.Q + d.S == zero) regras.insert(7);
             }
         }
-    for (int regra : {1, 2, 3, 4, 5, 8}) EXPECT_TRUE(regras.count(regra)) << regra;
+    for (int regra = 1; regra <= 8; ++regra) EXPECT_TRUE(regras.count(regra)) << regra;
 
     Database& db = s_db->db();
     const PeriodoMes dez = PeriodoMes::doMes(s_ano, 12);
@@ -200,6 +199,92 @@ TEST_F(AnaliticoAmostra, SampleExercisesEveryRule) {
     for (const char* c : {"161101", "151101", "163101", "153101", "142101", "132101", "325101", "321102", "321104",
                           "242101", "241101"})
         EXPECT_TRUE(contas.count(c)) << c;
+}
+
+// The December closing credits what the commitments of the exercise leave to
+// pay, per pass of economic category and budget type, worked out here from the
+// commitments and the payments view.
+TEST_F(AnaliticoAmostra, DecemberClosingCreditsWhatIsLeftToPay) {
+    Database& db = s_db->db();
+    const PeriodoMes dez = PeriodoMes::doMes(s_ano, 12);
+    struct Linha {
+        int passo = 0;  // 0: no category, no pass
+        QString tipo;
+        int empresa = 0;          // DESDIS, the view's filter
+        QString empresaVinculo;   // of the line's resource link, part of the key
+        bool extra = false;
+        bool temVinculo = false;
+    };
+    std::map<QString, QString> vinculos;  // group/code -> entity
+    for (const Row& r : db.query("SELECT VINGRUPO, VINCODIGO, EMPRESA FROM VINCODIGO"))
+        vinculos[r.text("VINGRUPO") + "/" + r.text("VINCODIGO")] = r.isNull("EMPRESA") ? "-" : r.text("EMPRESA");
+    std::map<int, Linha> linhas;
+    for (const Row& r : db.query("SELECT FICHA, CATEC, TIPOORC, EMPRESA, EXTRA, VINGRUPO, VINCODIGO FROM DESDIS")) {
+        Linha l;
+        const QString catec = r.text("CATEC");
+        if (!r.isNull("CATEC")) l.passo = !catec.startsWith("3.1") ? 1 : catec.startsWith("3.1.90.13") ? 3 : 2;
+        l.tipo = r.text("TIPOORC");
+        l.empresa = static_cast<int>(r.integer("EMPRESA"));
+        l.extra = r.text("EXTRA") == "S";
+        const auto v = vinculos.find(r.text("VINGRUPO") + "/" + r.text("VINCODIGO"));
+        l.temVinculo = v != vinculos.end();
+        if (l.temVinculo) l.empresaVinculo = v->second;
+        linhas[static_cast<int>(r.integer("FICHA"))] = l;
+    }
+    struct Empenho {
+        int ficha;
+        bool doExercicio;
+        Money vadem;
+    };
+    std::map<qint64, Empenho> empenhos;
+    for (const Row& r : db.query("SELECT PKEMP, FICHA, DATAE, VADEM FROM DESPES"))
+        empenhos[r.integer("PKEMP")] = {static_cast<int>(r.integer("FICHA")),
+                                        !r.isNull("DATAE") && r.date("DATAE").year() == s_ano &&
+                                            r.date("DATAE") <= dez.DtFim,
+                                        r.money("VADEM")};
+    const Rows pagamentos = db.query("SELECT PKEMP, DTPAG, VAPAG FROM VIEWVAPAG");
+    const char* const contas[] = {"321102", "321104", "321105"};
+
+    for (int entidade = 0; entidade <= 4; ++entidade) {
+        SCOPED_TRACE(QString("entidade %1").arg(entidade).toStdString());
+        // Left to pay per pass, budget type and entity of the link.
+        std::map<std::tuple<int, QString, QString>, Money> resto;
+        auto conta = [&](int ficha) -> const Linha* {
+            const auto it = linhas.find(ficha);
+            if (it == linhas.end() || it->second.extra || !it->second.temVinculo || it->second.passo == 0) return nullptr;
+            if (entidade && it->second.empresa != entidade) return nullptr;
+            return &it->second;
+        };
+        for (const auto& [pkemp, e] : empenhos)
+            if (const Linha* l = conta(e.ficha); l && e.doExercicio)
+                resto[{l->passo, l->tipo, l->empresaVinculo}] += e.vadem;
+        for (const Row& r : pagamentos) {
+            const Empenho& e = empenhos.at(r.integer("PKEMP"));
+            if (const Linha* l = conta(e.ficha); l && e.doExercicio && r.date("DTPAG") <= dez.DtFim)
+                resto[{l->passo, l->tipo, l->empresaVinculo}] -= r.money("VAPAG");
+        }
+        std::map<std::pair<QString, QString>, Money> esperado;  // account, type
+        for (const auto& [chave, valor] : resto)
+            esperado[{contas[std::get<0>(chave) - 1], std::get<1>(chave)}] += valor;
+
+        const auto res = BalanceteAnalitico::calcular(db, dez.DtIni, dez.DtFim,
+                                                      entidade ? std::optional(entidade) : std::nullopt);
+        std::map<std::pair<QString, QString>, Money> lancado;
+        bool fechou = false;  // 325101 closed (its balance is not zero)
+        for (const auto& l : res.simulados) {
+            if (l.ie != 36) continue;
+            if (l.balco == "325101") fechou = true;
+            if (l.balco.startsWith("3211")) lancado[{l.balco, l.tipo}] += l.credi;
+        }
+        if (!fechou) {  // nothing owed to creditors: no passes
+            EXPECT_NE(entidade, 0);
+            EXPECT_TRUE(lancado.empty());
+            continue;
+        }
+        for (auto it = esperado.begin(); it != esperado.end();)
+            it = it->second.isZero() ? esperado.erase(it) : std::next(it);
+        EXPECT_EQ(lancado, esperado);
+    }
 }
 
 // The printed pages: no text over another or outside its box, amounts at the

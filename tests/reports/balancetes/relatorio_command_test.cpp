@@ -76,6 +76,7 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
         int status;
         const char* arquivo;   // written file, when the run succeeds
         const char* contem;    // text expected in it (CSV) or in the error output
+        const char* ausente = nullptr;  // text the file must not hold
     };
     const Caso casos[] = {
         {"termo consolidado", {"--catalogo", "balancetes", "--item", "9", "--mes", "03", "--csv", "termo.csv"}, 0,
@@ -92,6 +93,13 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
          "analitico.csv", "DEMONSTRATIVO ANALÍTICO DO MÊS DE DEZEMBRO DE 2016"},
         {"empenhos emitidos", {"--catalogo", "balancetes", "--item", "4", "--mes", "03", "--csv", "emitidos.csv"}, 0,
          "emitidos.csv", "Total de Empenhos Emitidos"},
+        {"empenhos pagos", {"--catalogo", "balancetes", "--item", "5", "--mes", "03", "--csv", "pagos.csv"}, 0,
+         "pagos.csv", "RELAÇÃO DOS EMPENHOS PAGOS POR SECRETARIAS", "EXTRA ORÇAMENTÁRIOS"},
+        {"empenhos pagos com os extra", {"--catalogo", "balancetes", "--item", "5", "--mes", "03",
+                                         "--pagamentos-extra", "--csv", "pagos_extra.csv"}, 0,
+         "pagos_extra.csv", "RELAÇÃO DOS EMPENHOS EXTRA ORÇAMENTÁRIOS PAGOS NO MÊS"},
+        {"pagamentos extra noutro item", {"--catalogo", "balancetes", "--item", "4", "--mes", "03",
+                                          "--pagamentos-extra", "--csv", "x.csv"}, 64, nullptr, "--pagamentos-extra"},
         {"relatório ainda não construído", {"--catalogo", "balancetes", "--item", "0", "--mes", "03", "--csv", "x.csv"},
          2, nullptr, "ainda não está disponível"},
         {"receita LRF", {"--catalogo", "lrf", "--item", "0", "--bimestre", "2", "--csv", "receita.csv"}, 0,
@@ -136,6 +144,7 @@ TEST(RelatorioCommand, ExportsTheBuiltReportsAndRefusesByTheRules) {
         if (c.arquivo) {
             const QString conteudo = ler(saida + "/" + c.arquivo);
             EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.left(400).toStdString();
+            if (c.ausente) EXPECT_FALSE(conteudo.contains(c.ausente)) << c.ausente;
         } else {
             EXPECT_TRUE(r.erros.contains(c.contem)) << r.erros.toStdString();
         }
